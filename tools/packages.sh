@@ -1,0 +1,24 @@
+# The Debian packages graphpen needs, and a way to install the missing ones. Sourced, not run.
+
+BuildPackages=(cmake g++ make)
+TestPackages=(libgtest-dev libbenchmark-dev)
+
+# Installs those of the given packages that are not installed yet; apt-get update runs only
+# when something is missing.
+EnsurePackages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local asRoot=()
+    if [ "$(id -u)" -ne 0 ]; then
+        asRoot=(sudo)
+    fi
+    echo "graphpen: installing ${missing[*]}" >&2
+    "${asRoot[@]}" apt-get update
+    "${asRoot[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
