@@ -1,5 +1,5 @@
 // Paints the picture of a ballpoint pen lying diagonally on a white background.
-#include "pen_picture.h"
+#include "window/pen_picture.h"
 
 #include <QColor>
 #include <QLinearGradient>

@@ -1,0 +1,33 @@
+// The application object: starts the toolkit, holds the forms, runs the message loop.
+#pragma once
+
+#include "platform/form.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+class TApplication {
+public:
+    // Starts the toolkit with no command line. Without a display it prints one line on standard
+    // error and ends the process with status 1.
+    void Initialize();
+
+    // Builds a form from its layout and fires its creation event; the first one is the main form.
+    template <class Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Forms.push_back(std::move(form));
+        reference->Create();
+    }
+
+    // Shows the main form and dispatches events until it is closed; returns the exit status.
+    int Run();
+
+private:
+    std::unique_ptr<QApplication> Toolkit;
+    std::vector<std::unique_ptr<TForm>> Forms;
+};
+
+extern TApplication Application;

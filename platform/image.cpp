@@ -1,0 +1,91 @@
+#include "platform/image.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Keeps a rectangle's far edge within int for Qt, whatever the assigned position.
+constexpr int PlacementLimit = 1 << 24;
+
+int Placeable(int edge) {
+    return std::clamp(edge, -PlacementLimit, PlacementLimit);
+}
+
+} // namespace
+
+TImage::TImage(QWidget* owner) : QWidget(owner) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetLeft(int left) {
+    if (left != LeftEdge) {
+        LeftEdge = left;
+        Place();
+    }
+}
+
+void TImage::SetTop(int top) {
+    if (top != TopEdge) {
+        TopEdge = top;
+        Place();
+    }
+}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+    LeftEdge = left;
+    TopEdge = top;
+    resize(width, height);
+    Place();
+    Prepare();
+}
+
+void TImage::Place() {
+    move(Placeable(LeftEdge), Placeable(TopEdge));
+}
+
+void TImage::SetPicture(TBitmap picture) {
+    Picture = std::move(picture);
+    Prepare();
+}
+
+void TImage::SetStretch(bool stretch) {
+    Stretch = stretch;
+    Prepare();
+}
+
+void TImage::SetTransparent(bool transparent) {
+    Transparent = transparent;
+    Prepare();
+}
+
+// Done once per change of picture or setting, so that painting only copies.
+void TImage::Prepare() {
+    const QImage& source = Picture.Image();
+    if (source.isNull()) {
+        Shown = QImage();
+        update();
+        return;
+    }
+    QImage prepared = Stretch && source.size() != size()
+                          ? source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          : source;
+    prepared = prepared.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (Transparent) {
+        const QRgb clear = source.pixel(0, source.height() - 1);
+        for (int y = 0; y < prepared.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(prepared.scanLine(y));
+            std::replace(line, line + prepared.width(), clear, QRgb{0});
+        }
+    }
+    Shown = std::move(prepared);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), Shown, event->rect());
+}

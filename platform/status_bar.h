@@ -1,0 +1,63 @@
+// A status bar docked to the bottom of its form: panels side by side, each repainted on its own
+// when its text changes, and a size grip at the right end.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+class QSizeGrip;
+class TStatusBar;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TStatusPanel {
+public:
+    TStatusPanel(TStatusBar& bar, int index) : Bar(bar), Index(index) {}
+
+    int Width() const { return PanelWidth; }
+    void SetWidth(int width);
+    TAlignment Alignment() const { return PanelAlignment; }
+    void SetAlignment(TAlignment alignment);
+    const QString& Text() const { return PanelText; }
+    // UTF-8; writing the text it already shows does nothing.
+    void SetText(std::string_view text);
+
+private:
+    TStatusBar& Bar;
+    int Index;
+    int PanelWidth = 50;
+    TAlignment PanelAlignment = taLeftJustify;
+    std::string Utf8Text;
+    QString PanelText;
+};
+
+class TStatusBar : public QWidget {
+public:
+    explicit TStatusBar(QWidget* form);
+
+    void SetHeight(int height);
+    TStatusPanel& AddPanel();
+    TStatusPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
+    int PanelCount() const { return static_cast<int>(Panels.size()); }
+    // Each panel ends where the widths up to it add up to; the last reaches the bar's end.
+    QRect PanelRect(int index) const;
+
+    // A panel's text or look changed: repaint that panel only.
+    void PanelChanged(int index) { update(PanelRect(index)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Dock();
+
+    // A deque, so that panels keep their place in memory as more are added.
+    std::deque<TStatusPanel> Panels;
+    QSizeGrip* Grip;
+};

@@ -1,0 +1,68 @@
+#include "window/form1.h"
+
+#include "animation/curve_catalogue.h"
+#include "animation/operations.h"
+#include "window/pen_picture.h"
+
+using animation::CurveCatalogue;
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : fSinx1(AddCurveItem(CurveCatalogue[0], &TForm1::fSinx1Click)),
+      ftgx1(AddCurveItem(CurveCatalogue[1], &TForm1::ftgx1Click)),
+      f2SinxIsinxI1(AddCurveItem(CurveCatalogue[2], &TForm1::f2SinxIsinxI1Click)),
+      fcosxcosxcosx1(AddCurveItem(CurveCatalogue[3], &TForm1::fcosxcosxcosx1Click)) {
+    SetBounds(125, 103, 747, 544);
+    SetCaption("Form1");
+    SetColor(clBtnHighlight);
+    SetPopupMenu(PopupMenu1);
+    OnCreate = [this] { FormCreate(); };
+    OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
+
+    Image1->SetBounds(0, 0, 90, 72);
+    Image1->SetPicture(TBitmap(PaintPenPicture()));
+    Image1->SetStretch(true);
+    Image1->SetTransparent(true);
+
+    StatusBar1->SetHeight(19);
+    for (const int width : {300, 70, 70, 70, 50}) {
+        TStatusPanel& panel = StatusBar1->AddPanel();
+        panel.SetWidth(width);
+        panel.SetAlignment(taCenter);
+    }
+
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(1);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+TMenuItem* TForm1::AddCurveItem(const animation::CurveEntry& curve, void (TForm1::*handler)()) {
+    auto* item = new TMenuItem(QString::fromUtf8(curve.Caption), PopupMenu1);
+    item->setObjectName(QString::fromUtf8(curve.MenuItemName));
+    item->OnClick = [this, handler] { (this->*handler)(); };
+    PopupMenu1->Add(item);
+    return item;
+}
+
+void TForm1::Timer1Timer() {
+    animation::Tick(Animation, View);
+}
+void TForm1::fSinx1Click() {
+    animation::SelectCurve(Animation, View, 1);
+}
+void TForm1::ftgx1Click() {
+    animation::SelectCurve(Animation, View, 2);
+}
+void TForm1::f2SinxIsinxI1Click() {
+    animation::SelectCurve(Animation, View, 3);
+}
+void TForm1::fcosxcosxcosx1Click() {
+    animation::SelectCurve(Animation, View, 4);
+}
+void TForm1::FormCreate() {
+    animation::StartAnimation(Animation, View);
+}
+void TForm1::FormKeyPress(char32_t key) {
+    animation::HandleKey(Animation, key);
+}
