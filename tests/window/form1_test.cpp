@@ -1,0 +1,227 @@
+// The main window on the offscreen platform: its layout, its wiring to the animation, keys
+// through real key events, and a drawing surface that keeps the trail.
+#include "animation/status_texts.h"
+#include "window/form1.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr QRgb Red = 0xFFFF0000;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> Form;
+
+    // The pixel of the backing image, where the dots are kept.
+    QRgb Backing(int x, int y) const { return Form->Canvas().Image().pixel(x, y); }
+
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            Form->Timer1Timer();
+        }
+    }
+
+private slots:
+    void init() {
+        Form = std::make_unique<TForm1>();
+        Form->Create();
+    }
+
+    void cleanup() { Form.reset(); }
+
+    // Before the window is shown its outer size is the layout's, so the pen starts at (0, 242).
+    void layoutBeforeShow() {
+        QCOMPARE(Form->Width(), 747);
+        QCOMPARE(Form->Height(), 544);
+        QCOMPARE(Form->ClientWidth(), 739);
+        QCOMPARE(Form->ClientHeight(), 517);
+        QCOMPARE(Form->pos(), QPoint(125, 103));
+        QCOMPARE(Form->windowTitle(), QString("Form1"));
+        QCOMPARE(Form->Image1->Left(), 0);
+        QCOMPARE(Form->Image1->Top(), 242);
+        QCOMPARE(Form->Image1->size(), QSize(90, 72));
+        QVERIFY(!Form->Timer1->Enabled());
+        QCOMPARE(Form->Timer1->Interval(), 1);
+    }
+
+    // The status bar sits at the bottom, its panels end at 300, 370, 440 and 510, the last one
+    // reaches the end, and after start-up only the credit line is written.
+    void statusBarLayout() {
+        TStatusBar& bar = *Form->StatusBar1;
+        QCOMPARE(bar.geometry(), QRect(0, 498, 739, 19));
+        QCOMPARE(bar.PanelCount(), 5);
+        const int rights[] = {300, 370, 440, 510, 739};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(bar.PanelRect(i).right() + 1, rights[i]);
+            QCOMPARE(bar.Panel(i).Alignment(), taCenter);
+        }
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(bar.Panel(i).Text().isEmpty());
+        }
+        QCOMPARE(bar.Panel(4).Text(), Utf8(animation::CreditLine));
+    }
+
+    // The longest texts of the narrow panels fit without clipping.
+    void panelTextsFit() {
+        const QFontMetrics metrics(Form->StatusBar1->font());
+        for (const char* text : {"Скорость=6", "X=-123", "Y=-123"}) {
+            QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(text)) <= 70 - 6, text);
+        }
+    }
+
+    // The menu offers the four curves in catalogue order, under the items' own names.
+    void menuItems() {
+        const QList<QAction*> actions = Form->PopupMenu1->actions();
+        const QStringList names{"fSinx1", "ftgx1", "f2SinxIsinxI1", "fcosxcosxcosx1"};
+        const QStringList captions{"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|",
+                                   "f=cos(x)*cos(x)-cos(x)"};
+        QCOMPARE(actions.size(), 4);
+        const QAction* items[] = {Form->fSinx1, Form->ftgx1, Form->f2SinxIsinxI1,
+                                  Form->fcosxcosxcosx1};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(actions[i], items[i]);
+            QCOMPARE(actions[i]->objectName(), names[i]);
+            QCOMPARE(actions[i]->text(), captions[i]);
+        }
+    }
+
+    // Shown on a platform that reports a frame, the outer size stays 747 x 544 and the client
+    // area becomes what lies inside that frame.
+    void outerSizeFollowsReportedFrame() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCOMPARE(Form->Width(), 747);
+        QCOMPARE(Form->Height(), 544);
+        QCOMPARE(Form->frameGeometry().size(), QSize(747, 544));
+        QCOMPARE(Form->StatusBar1->geometry().bottom(), Form->ClientHeight() - 1);
+    }
+
+    // A menu choice writes the caption and starts the timer; a tick plots the dot into the
+    // backing image, moves the picture and writes panels 1 to 3.
+    void menuChoiceAndTicksDraw() {
+        Form->ftgx1->trigger();
+        QCOMPARE(Form->StatusBar1->Panel(0).Text(), QString("f=tg(x)"));
+        QVERIFY(Form->Timer1->Enabled());
+        Form->fSinx1->trigger();
+        QCOMPARE(Form->StatusBar1->Panel(0).Text(), QString("f=Sin(x)"));
+
+        Ticks(3); // the third tick plots at (0, 242) and moves the picture to (2, 244)
+
+        QCOMPARE(Backing(0, 242), Red);
+        QCOMPARE(Form->Image1->Left(), 2);
+        QCOMPARE(Form->Image1->Top(), 244);
+        QCOMPARE(Form->StatusBar1->Panel(1).Text(), QString("X=2"));
+        QCOMPARE(Form->StatusBar1->Panel(2).Text(), QString("Y=244"));
+        QCOMPARE(Form->StatusBar1->Panel(3).Text(), QString::fromUtf8("Скорость=1"));
+    }
+
+    // The timer delivers ticks through the event loop once a curve is chosen.
+    void timerDrivesTicks() {
+        Form->fSinx1->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Form->Image1->Left() >= 3, 5000);
+    }
+
+    // Keys arrive as typed characters: lowercase Latin letters steer, capitals and Cyrillic
+    // letters on the same keys do not.
+    void keysThroughKeyEvents() {
+        QTest::keyClicks(Form.get(), "rrr");
+        QCOMPARE(Form->State().Speed, 4);
+        QTest::keyClicks(Form.get(), "RE");
+        QCOMPARE(Form->State().Speed, 4);
+        QKeyEvent cyrillic(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QString::fromUtf8("к"));
+        QApplication::sendEvent(Form.get(), &cyrillic);
+        QCOMPARE(Form->State().Speed, 4);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e", true);
+        QApplication::sendEvent(Form.get(), &repeated);
+        QCOMPARE(Form->State().Speed, 3);
+        QTest::keyClick(Form.get(), 'a');
+        QCOMPARE(Form->State().NudgeX, -3);
+    }
+
+    // Shift+F10 opens the curve menu, as the menu key does.
+    void shiftF10OpensMenu() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(Form->PopupMenu1->isVisible());
+        Form->PopupMenu1->close();
+    }
+
+    // Dots survive a full repaint and the pen passing over them: the window shows them from the
+    // backing image, and the picture's white is transparent.
+    void trailSurvivesRepaint() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Ticks(200);
+        const int left = Form->Image1->Left();
+        const int top = Form->Image1->Top();
+
+        const QImage shown = Form->grab().toImage();
+
+        int redShown = 0;
+        for (int x = 0; x < left - 2; ++x) {
+            for (int y = 200; y < 290; ++y) {
+                if (Backing(x, y) == Red) {
+                    QCOMPARE(shown.pixel(x, y), Red);
+                    ++redShown;
+                }
+            }
+        }
+        QVERIFY(redShown > 100);
+        // Inside the picture's rectangle but away from the pen the background shows through.
+        QCOMPARE(shown.pixel(left + 80, top + 5), Backing(left + 80, top + 5));
+        QVERIFY(shown.pixel(left + 1, top + 1) != Backing(left + 1, top + 1));
+    }
+
+    // Enlarging the window moves the next wrap to the right, shows the background in the new
+    // area, and the wipe then covers the whole new client area.
+    void resizeMovesWrapAndWipeCoversIt() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        const QSize frame = Form->frameGeometry().size() - Form->size();
+        Form->resize(1200, 700);
+        QCOMPARE(Form->Width(), 1200 + frame.width());
+        QTRY_COMPARE(Form->Canvas().Image().size(), QSize(1200, 700));
+        QCOMPARE(Backing(1100, 650), Form->Canvas().Image().pixel(5, 5));
+
+        while (Form->Image1->Left() + 100 <= Form->Width()) {
+            const double before = Form->State().ArgX;
+            Ticks(1);
+            QVERIFY(Form->State().ArgX > before);
+        }
+        QCOMPARE(Form->Image1->Left(), Form->Width() - 99);
+        Form->Canvas().Pixels(1150, 650) = clBlue;
+        Ticks(1);
+
+        QCOMPARE(Form->State().ArgX, 1.0);
+        QCOMPARE(Form->State().BaseY, (700 + frame.height()) / 2.0 - 30);
+        QCOMPARE(Backing(1150, 650), qRgb(255, 255, 255));
+    }
+
+    // Shrinking the window behind the pen makes the next tick wrap.
+    void shrinkBehindPenWrapsAtOnce() {
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Ticks(600);
+        Form->resize(300, 200);
+        Ticks(1);
+        QCOMPARE(Form->State().ArgX, 1.0);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
