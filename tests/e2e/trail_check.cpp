@@ -1,0 +1,238 @@
+// Reads a screenshot of graphpen drawing curve 1 and checks the red trail in its client area
+// against the core: replayed from start-up for the first pass, or against the curve itself once
+// the speed has changed. Prints one line whose newest_x=N the end-to-end script reads.
+#include "animation/animation_view.h"
+#include "animation/arithmetic.h"
+#include "animation/baseline.h"
+#include "animation/constants.h"
+#include "animation/curve_catalogue.h"
+#include "animation/operations.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Point = std::pair<std::int32_t, std::int32_t>;
+
+constexpr std::int32_t SineKind = 1;
+constexpr std::int32_t StatusBarHeight = 19;
+// A trail shorter than this means the pen hardly moved, or its dots were lost.
+constexpr int FewestDots = 60;
+// How far right of and below its top-left corner the pen's dark tip may be found.
+constexpr int TipReach = 5;
+
+// A window of the given size with no frame around it; records where each dot went and stops
+// recording at the first wipe.
+class ReplayView : public animation::AnimationView {
+public:
+    ReplayView(std::int32_t outerWidth, std::int32_t outerHeight, std::int32_t clientWidth,
+               std::int32_t clientHeight)
+        : OuterWidthValue(outerWidth), OuterHeightValue(outerHeight), ClientWidthValue(clientWidth),
+          ClientHeightValue(clientHeight) {}
+
+    // Each dot of the first pass that lands on the drawing surface, with the latest tick that
+    // plotted it.
+    std::map<Point, int> Dots;
+    bool Wiped = false;
+    int Ticks = 0;
+
+    std::int32_t OuterWidth() const override { return OuterWidthValue; }
+    std::int32_t OuterHeight() const override { return OuterHeightValue; }
+    std::int32_t ClientWidth() const override { return ClientWidthValue; }
+    std::int32_t ClientHeight() const override { return ClientHeightValue; }
+    std::int32_t PictureLeft() const override { return Left; }
+    std::int32_t PictureTop() const override { return Top; }
+    void SetPictureLeft(std::int32_t left) override { Left = left; }
+    void SetPictureTop(std::int32_t top) override { Top = top; }
+    void FillClient() override { Wiped = true; }
+    void PlotDot(std::int32_t x, std::int32_t y, animation::Colour) override {
+        if (!Wiped && x >= 0 && y >= 0 && x < ClientWidthValue && y < ClientHeightValue) {
+            Dots[{x, y}] = Ticks;
+        }
+    }
+    void SetPanelText(int, std::string_view) override {}
+    void StartTimer() override {}
+
+private:
+    std::int32_t OuterWidthValue;
+    std::int32_t OuterHeightValue;
+    std::int32_t ClientWidthValue;
+    std::int32_t ClientHeightValue;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+};
+
+struct Arguments {
+    bool FirstPass = false;
+    QString Shot;
+    std::int32_t ClientLeft = 0, ClientTop = 0, ClientWidth = 0, ClientHeight = 0;
+    std::int32_t OuterWidth = 0, OuterHeight = 0;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::cerr << "trail_check: " << message << '\n';
+    std::exit(1);
+}
+
+Arguments ParseArguments(int argc, char** argv) {
+    if (argc != 9) {
+        Fail("usage: trail_check first-pass|on-curve SHOT.png CLIENT_LEFT CLIENT_TOP CLIENT_WIDTH "
+             "CLIENT_HEIGHT OUTER_WIDTH OUTER_HEIGHT");
+    }
+    const std::string_view mode = argv[1];
+    if (mode != "first-pass" && mode != "on-curve") {
+        Fail("unknown mode " + std::string(mode));
+    }
+    Arguments arguments;
+    arguments.FirstPass = mode == "first-pass";
+    arguments.Shot = QString::fromLocal8Bit(argv[2]);
+    std::int32_t* const numbers[] = {&arguments.ClientLeft,  &arguments.ClientTop,
+                                     &arguments.ClientWidth, &arguments.ClientHeight,
+                                     &arguments.OuterWidth,  &arguments.OuterHeight};
+    for (int index = 0; index < 6; ++index) {
+        *numbers[index] = static_cast<std::int32_t>(std::stol(argv[index + 3]));
+    }
+    return arguments;
+}
+
+// The pure red pixels of the client area above the status bar, in client coordinates.
+std::vector<Point> FindRedPixels(const QImage& shot, const Arguments& arguments) {
+    std::vector<Point> red;
+    for (std::int32_t y = 0; y < arguments.ClientHeight - StatusBarHeight; ++y) {
+        for (std::int32_t x = 0; x < arguments.ClientWidth; ++x) {
+            if (shot.pixel(arguments.ClientLeft + x, arguments.ClientTop + y) == qRgb(255, 0, 0)) {
+                red.emplace_back(x, y);
+            }
+        }
+    }
+    return red;
+}
+
+// The dots curve 1 leaves from start-up until the first wipe, at speed 1.
+ReplayView ReplayFirstPass(const Arguments& arguments) {
+    ReplayView view(arguments.OuterWidth, arguments.OuterHeight, arguments.ClientWidth,
+                    arguments.ClientHeight);
+    animation::AnimationState state;
+    animation::StartAnimation(state, view);
+    animation::SelectCurve(state, view, SineKind);
+    while (!view.Wiped) {
+        ++view.Ticks;
+        animation::Tick(state, view);
+    }
+    return view;
+}
+
+// Whether some x of the curve that puts a dot in column x also puts it in row y, whatever the
+// speed: the column fixes x to within half a pixel.
+bool LiesOnCurve(const Point& dot, std::int32_t outerHeight) {
+    const double baseline = animation::BaselineFor(outerHeight);
+    const double scale = static_cast<double>(animation::CurveScale);
+    const auto function = animation::FindCurve(SineKind)->Function;
+    constexpr int Samples = 64;
+    for (int sample = 0; sample <= Samples; ++sample) {
+        const double column = dot.first + animation::DotOffset - 0.5 + sample / double{Samples};
+        const std::int32_t row = animation::Round(function(column / scale) + baseline);
+        if (row - animation::DotOffset == dot.second) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pen's top-left corner is its tip, two pixels right of and below the newest dot.
+bool PenStandsAt(const QImage& shot, const Arguments& arguments, const Point& newest) {
+    for (int down = 0; down <= TipReach; ++down) {
+        for (int right = 0; right <= TipReach; ++right) {
+            const QRgb pixel = shot.pixel(arguments.ClientLeft + newest.first + 2 + right,
+                                          arguments.ClientTop + newest.second + 2 + down);
+            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(255, 0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string Describe(const Point& dot) {
+    return "(" + std::to_string(dot.first) + ", " + std::to_string(dot.second) + ")";
+}
+
+// Every red pixel is a dot of the first pass, and no dot older than the newest one is missing.
+Point CheckFirstPass(const std::vector<Point>& red, const Arguments& arguments) {
+    const ReplayView replay = ReplayFirstPass(arguments);
+    std::optional<std::pair<int, Point>> newest;
+    for (const Point& pixel : red) {
+        const auto found = replay.Dots.find(pixel);
+        if (found == replay.Dots.end()) {
+            Fail("red pixel at " + Describe(pixel) + " is no dot of the predicted trail");
+        }
+        if (!newest || found->second > newest->first) {
+            newest = {found->second, pixel};
+        }
+    }
+    // Older dots lie left of the pen, so the picture never hides them.
+    for (const auto& [dot, tick] : replay.Dots) {
+        if (tick < newest->first && std::find(red.begin(), red.end(), dot) == red.end()) {
+            Fail("dot " + Describe(dot) + " of tick " + std::to_string(tick) +
+                 " is missing from the trail");
+        }
+    }
+    std::cout << "trail_check: " << red.size() << " red pixels, all on the predicted first pass "
+              << "up to tick " << newest->first << " of " << replay.Ticks;
+    return newest->second;
+}
+
+// Every red pixel lies on the curve; the rightmost is the newest as long as no wipe came.
+Point CheckOnCurve(const std::vector<Point>& red, const Arguments& arguments) {
+    Point newest = red.front();
+    for (const Point& pixel : red) {
+        if (!LiesOnCurve(pixel, arguments.OuterHeight)) {
+            Fail("red pixel at " + Describe(pixel) + " lies off the curve f=Sin(x)");
+        }
+        if (pixel.first > newest.first) {
+            newest = pixel;
+        }
+    }
+    std::cout << "trail_check: " << red.size() << " red pixels, all on the curve";
+    return newest;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Arguments arguments = ParseArguments(argc, argv);
+    QImage shot(arguments.Shot);
+    if (shot.isNull()) {
+        Fail("cannot read " + arguments.Shot.toStdString());
+    }
+    if (!shot.rect().contains(QRect(arguments.ClientLeft, arguments.ClientTop,
+                                    arguments.ClientWidth, arguments.ClientHeight))) {
+        Fail("the client area lies outside the screenshot");
+    }
+    const std::vector<Point> red = FindRedPixels(shot, arguments);
+    if (red.size() <= FewestDots) {
+        Fail("only " + std::to_string(red.size()) + " red pixels, more than " +
+             std::to_string(FewestDots) + " expected");
+    }
+    const Point newest =
+        arguments.FirstPass ? CheckFirstPass(red, arguments) : CheckOnCurve(red, arguments);
+    if (!PenStandsAt(shot, arguments, newest)) {
+        std::cout << '\n';
+        Fail("no pen just right of and below the newest dot " + Describe(newest));
+    }
+    std::cout << ", newest_x=" << newest.first << " newest_y=" << newest.second
+              << ", pen at its tip\n";
+    return 0;
+}
