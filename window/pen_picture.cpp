@@ -41,71 +41,71 @@ const QColor PointColour(25, 25, 28);
 const QColor ClipShadowColour(95, 97, 106);
 
 // A cylinder seen from the side: dark rims, a bright streak towards the light.
-QLinearGradient CylinderGradient(qreal Radius, const Shading& Colours) {
-    QLinearGradient Gradient(QPointF(0, -Radius), QPointF(0, Radius));
-    Gradient.setColorAt(0.0, Colours.Edge);
-    Gradient.setColorAt(0.18, Colours.Body);
-    Gradient.setColorAt(0.3, Colours.Highlight);
-    Gradient.setColorAt(0.45, Colours.Body);
-    Gradient.setColorAt(0.8, Colours.Body.darker(125));
-    Gradient.setColorAt(1.0, Colours.Edge);
-    return Gradient;
+QLinearGradient CylinderGradient(qreal radius, const Shading& colours) {
+    QLinearGradient gradient(QPointF(0, -radius), QPointF(0, radius));
+    gradient.setColorAt(0.0, colours.Edge);
+    gradient.setColorAt(0.18, colours.Body);
+    gradient.setColorAt(0.3, colours.Highlight);
+    gradient.setColorAt(0.45, colours.Body);
+    gradient.setColorAt(0.8, colours.Body.darker(125));
+    gradient.setColorAt(1.0, colours.Edge);
+    return gradient;
 }
 
-// Fills a stretch of the pen between Start and End whose radius changes linearly.
-void PaintSection(QPainter& Painter, qreal Start, qreal End, qreal StartRadius, qreal EndRadius,
-                  const Shading& Colours) {
-    const QPolygonF Outline{QPointF(Start, -StartRadius), QPointF(End, -EndRadius),
-                            QPointF(End, EndRadius), QPointF(Start, StartRadius)};
-    Painter.setPen(QPen(OutlineColour, 0.6));
-    Painter.setBrush(CylinderGradient(std::max(StartRadius, EndRadius), Colours));
-    Painter.drawPolygon(Outline);
+// Fills a stretch of the pen between start and end whose radius changes linearly.
+void PaintSection(QPainter& painter, qreal start, qreal end, qreal startRadius, qreal endRadius,
+                  const Shading& colours) {
+    const QPolygonF outline{QPointF(start, -startRadius), QPointF(end, -endRadius),
+                            QPointF(end, endRadius), QPointF(start, startRadius)};
+    painter.setPen(QPen(OutlineColour, 0.6));
+    painter.setBrush(CylinderGradient(std::max(startRadius, endRadius), colours));
+    painter.drawPolygon(outline);
 }
 
-// Fills a cylinder between Start and End whose far end is rounded off.
-void PaintRoundedSection(QPainter& Painter, qreal Start, qreal End, qreal Radius, qreal Rounding,
-                         const Shading& Colours) {
-    QPainterPath Outline;
-    Outline.moveTo(Start, -Radius);
-    Outline.lineTo(End - Rounding, -Radius);
-    Outline.quadTo(End, -Radius, End, 0);
-    Outline.quadTo(End, Radius, End - Rounding, Radius);
-    Outline.lineTo(Start, Radius);
-    Outline.closeSubpath();
-    Painter.setPen(QPen(OutlineColour, 0.6));
-    Painter.setBrush(CylinderGradient(Radius, Colours));
-    Painter.drawPath(Outline);
+// Fills a cylinder between start and end whose far end is rounded off.
+void PaintRoundedSection(QPainter& painter, qreal start, qreal end, qreal radius, qreal rounding,
+                         const Shading& colours) {
+    QPainterPath outline;
+    outline.moveTo(start, -radius);
+    outline.lineTo(end - rounding, -radius);
+    outline.quadTo(end, -radius, end, 0);
+    outline.quadTo(end, radius, end - rounding, radius);
+    outline.lineTo(start, radius);
+    outline.closeSubpath();
+    painter.setPen(QPen(OutlineColour, 0.6));
+    painter.setBrush(CylinderGradient(radius, colours));
+    painter.drawPath(outline);
 }
 
 // The pocket clip runs along the lit side of the cap, fixed at the button end.
-void PaintClip(QPainter& Painter, qreal Start, qreal End, qreal Inner, qreal Outer) {
-    QPainterPath Outline;
-    Outline.moveTo(End, Inner);
-    Outline.lineTo(Start + 1.5, Inner);
-    Outline.quadTo(Start, Inner, Start, (Inner + Outer) / 2);
-    Outline.quadTo(Start, Outer, Start + 1.5, Outer);
-    Outline.lineTo(End, Outer);
-    Outline.closeSubpath();
-    QLinearGradient Gradient(QPointF(0, Outer), QPointF(0, Inner));
-    Gradient.setColorAt(0.0, ChromeShading.Edge);
-    Gradient.setColorAt(0.4, ChromeShading.Highlight);
-    Gradient.setColorAt(1.0, ChromeShading.Body);
-    Painter.setPen(QPen(OutlineColour, 0.6));
-    Painter.setBrush(Gradient);
-    Painter.drawPath(Outline);
-    Painter.setPen(QPen(ClipShadowColour, 1.0));
-    Painter.drawLine(QPointF(Start + 1.0, Inner + 0.8), QPointF(End, Inner + 0.8));
+void PaintClip(QPainter& painter, qreal start, qreal end, qreal inner, qreal outer) {
+    QPainterPath outline;
+    outline.moveTo(end, inner);
+    outline.lineTo(start + 1.5, inner);
+    outline.quadTo(start, inner, start, (inner + outer) / 2);
+    outline.quadTo(start, outer, start + 1.5, outer);
+    outline.lineTo(end, outer);
+    outline.closeSubpath();
+    QLinearGradient gradient(QPointF(0, outer), QPointF(0, inner));
+    gradient.setColorAt(0.0, ChromeShading.Edge);
+    gradient.setColorAt(0.4, ChromeShading.Highlight);
+    gradient.setColorAt(1.0, ChromeShading.Body);
+    painter.setPen(QPen(OutlineColour, 0.6));
+    painter.setBrush(gradient);
+    painter.drawPath(outline);
+    painter.setPen(QPen(ClipShadowColour, 1.0));
+    painter.drawLine(QPointF(start + 1.0, inner + 0.8), QPointF(end, inner + 0.8));
 }
 
 } // namespace
 
 QImage PaintPenPicture() {
-    QImage Picture(PictureWidth, PictureHeight, QImage::Format_RGB888);
-    Picture.fill(Qt::white);
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB888);
+    picture.fill(Qt::white);
 
-    QPainter Painter(&Picture);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.rotate(std::atan2(AxisEndY, AxisEndX) * 180.0 / std::numbers::pi);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.rotate(std::atan2(AxisEndY, AxisEndX) * 180.0 / std::numbers::pi);
 
     constexpr qreal BarrelRadius = 4.6;
     constexpr qreal CapRadius = 5.0;
@@ -114,26 +114,26 @@ QImage PaintPenPicture() {
     constexpr qreal GripStartRadius = 2.6;
     constexpr qreal GripEndRadius = 4.2;
 
-    PaintSection(Painter, 0.2, GripStart, 0.9, 2.5, TipShading);
-    PaintSection(Painter, GripStart, GripEnd, GripStartRadius, GripEndRadius, GripShading);
-    Painter.setPen(QPen(GripShading.Edge.lighter(160), 0.5));
-    for (qreal Ridge = GripStart + 3.5; Ridge < GripEnd - 1.0; Ridge += 3.0) {
-        const qreal Radius = GripStartRadius + (Ridge - GripStart) *
+    PaintSection(painter, 0.2, GripStart, 0.9, 2.5, TipShading);
+    PaintSection(painter, GripStart, GripEnd, GripStartRadius, GripEndRadius, GripShading);
+    painter.setPen(QPen(GripShading.Edge.lighter(160), 0.5));
+    for (qreal ridge = GripStart + 3.5; ridge < GripEnd - 1.0; ridge += 3.0) {
+        const qreal radius = GripStartRadius + (ridge - GripStart) *
                                                    (GripEndRadius - GripStartRadius) /
                                                    (GripEnd - GripStart);
-        Painter.drawLine(QPointF(Ridge, -Radius + 0.6), QPointF(Ridge, Radius - 0.6));
+        painter.drawLine(QPointF(ridge, -radius + 0.6), QPointF(ridge, radius - 0.6));
     }
-    PaintSection(Painter, GripEnd, 28.5, BarrelRadius, BarrelRadius, ChromeShading);
-    PaintSection(Painter, 28.5, 80.0, BarrelRadius, BarrelRadius, BarrelShading);
-    PaintSection(Painter, 80.0, 82.5, CapRadius, CapRadius, ChromeShading);
-    PaintRoundedSection(Painter, 101.0, 108.5, 3.0, 2.0, ButtonShading);
-    PaintRoundedSection(Painter, 82.5, 101.5, CapRadius, 1.5, CapShading);
-    PaintClip(Painter, 84.0, 100.0, -CapRadius + 1.2, -CapRadius - 2.0);
+    PaintSection(painter, GripEnd, 28.5, BarrelRadius, BarrelRadius, ChromeShading);
+    PaintSection(painter, 28.5, 80.0, BarrelRadius, BarrelRadius, BarrelShading);
+    PaintSection(painter, 80.0, 82.5, CapRadius, CapRadius, ChromeShading);
+    PaintRoundedSection(painter, 101.0, 108.5, 3.0, 2.0, ButtonShading);
+    PaintRoundedSection(painter, 82.5, 101.5, CapRadius, 1.5, CapShading);
+    PaintClip(painter, 84.0, 100.0, -CapRadius + 1.2, -CapRadius - 2.0);
 
     // The ball sits partly outside the picture so that the corner pixel is fully covered.
-    Painter.setPen(Qt::NoPen);
-    Painter.setBrush(PointColour);
-    Painter.drawEllipse(QPointF(0.6, 0.0), 1.1, 1.1);
-    Painter.end();
-    return Picture;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PointColour);
+    painter.drawEllipse(QPointF(0.6, 0.0), 1.1, 1.1);
+    painter.end();
+    return picture;
 }
