@@ -12,15 +12,18 @@
 #include <QImage>
 #include <QString>
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -29,11 +32,12 @@ using Point = std::pair<std::int32_t, std::int32_t>;
 constexpr std::int32_t SineKind = 1;
 constexpr std::int32_t StatusBarHeight = 19;
 // A trail shorter than this means the pen hardly moved, or its dots were lost.
-constexpr int FewestDots = 60;
-// How far right of and below its top-left corner the pen's dark tip may be found.
+constexpr std::size_t FewestDots = 60;
+// How far right of and below its top-left corner the pen's dark tip may be found; the lower
+// of two dots in one column may be the newer.
 constexpr int TipReach = 5;
 
-// A window of the given size with no frame around it; records where each dot went and stops
+// A window of the measured outer and client sizes; records where each dot went and stops
 // recording at the first wipe.
 class ReplayView : public animation::AnimationView {
 public:
@@ -102,18 +106,23 @@ Arguments ParseArguments(int argc, char** argv) {
                                      &arguments.ClientWidth, &arguments.ClientHeight,
                                      &arguments.OuterWidth,  &arguments.OuterHeight};
     for (int index = 0; index < 6; ++index) {
-        *numbers[index] = static_cast<std::int32_t>(std::stol(argv[index + 3]));
+        const std::string_view text = argv[index + 3];
+        const char* const last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(text.data(), last, *numbers[index]);
+        if (error != std::errc() || end != last) {
+            Fail("not a whole number: " + std::string(text));
+        }
     }
     return arguments;
 }
 
 // The pure red pixels of the client area above the status bar, in client coordinates.
-std::vector<Point> FindRedPixels(const QImage& shot, const Arguments& arguments) {
-    std::vector<Point> red;
+std::set<Point> FindRedPixels(const QImage& shot, const Arguments& arguments) {
+    std::set<Point> red;
     for (std::int32_t y = 0; y < arguments.ClientHeight - StatusBarHeight; ++y) {
         for (std::int32_t x = 0; x < arguments.ClientWidth; ++x) {
             if (shot.pixel(arguments.ClientLeft + x, arguments.ClientTop + y) == qRgb(255, 0, 0)) {
-                red.emplace_back(x, y);
+                red.emplace(x, y);
             }
         }
     }
@@ -153,10 +162,14 @@ bool LiesOnCurve(const Point& dot, std::int32_t outerHeight) {
 
 // The pen's top-left corner is its tip, two pixels right of and below the newest dot.
 bool PenStandsAt(const QImage& shot, const Arguments& arguments, const Point& newest) {
-    for (int down = 0; down <= TipReach; ++down) {
-        for (int right = 0; right <= TipReach; ++right) {
-            const QRgb pixel = shot.pixel(arguments.ClientLeft + newest.first + 2 + right,
-                                          arguments.ClientTop + newest.second + 2 + down);
+    for (int down = animation::DotOffset; down <= animation::DotOffset + TipReach; ++down) {
+        for (int right = animation::DotOffset; right <= animation::DotOffset + TipReach; ++right) {
+            const QPoint place(arguments.ClientLeft + newest.first + right,
+                               arguments.ClientTop + newest.second + down);
+            if (!shot.valid(place)) {
+                continue;
+            }
+            const QRgb pixel = shot.pixel(place);
             if (pixel != qRgb(255, 255, 255) && pixel != qRgb(255, 0, 0)) {
                 return true;
             }
@@ -169,8 +182,13 @@ std::string Describe(const Point& dot) {
     return "(" + std::to_string(dot.first) + ", " + std::to_string(dot.second) + ")";
 }
 
+struct Finding {
+    Point Newest;
+    std::string Summary;
+};
+
 // Every red pixel is a dot of the first pass, and no dot older than the newest one is missing.
-Point CheckFirstPass(const std::vector<Point>& red, const Arguments& arguments) {
+Finding CheckFirstPass(const std::set<Point>& red, const Arguments& arguments) {
     const ReplayView replay = ReplayFirstPass(arguments);
     std::optional<std::pair<int, Point>> newest;
     for (const Point& pixel : red) {
@@ -182,21 +200,23 @@ Point CheckFirstPass(const std::vector<Point>& red, const Arguments& arguments) 
             newest = {found->second, pixel};
         }
     }
-    // Older dots lie left of the pen, so the picture never hides them.
+    // Older dots lie left of the pen, so the picture never hides them; the status bar would.
+    const std::int32_t visibleHeight = arguments.ClientHeight - StatusBarHeight;
     for (const auto& [dot, tick] : replay.Dots) {
-        if (tick < newest->first && std::find(red.begin(), red.end(), dot) == red.end()) {
+        if (tick < newest->first && dot.second < visibleHeight && !red.contains(dot)) {
             Fail("dot " + Describe(dot) + " of tick " + std::to_string(tick) +
                  " is missing from the trail");
         }
     }
-    std::cout << "trail_check: " << red.size() << " red pixels, all on the predicted first pass "
-              << "up to tick " << newest->first << " of " << replay.Ticks;
-    return newest->second;
+    // The last tick replayed is the one that wipes.
+    return {newest->second, "on the predicted first pass up to tick " +
+                                std::to_string(newest->first) + " of " +
+                                std::to_string(replay.Ticks - 1)};
 }
 
 // Every red pixel lies on the curve; the rightmost is the newest as long as no wipe came.
-Point CheckOnCurve(const std::vector<Point>& red, const Arguments& arguments) {
-    Point newest = red.front();
+Finding CheckOnCurve(const std::set<Point>& red, const Arguments& arguments) {
+    Point newest = *red.begin();
     for (const Point& pixel : red) {
         if (!LiesOnCurve(pixel, arguments.OuterHeight)) {
             Fail("red pixel at " + Describe(pixel) + " lies off the curve f=Sin(x)");
@@ -205,8 +225,7 @@ Point CheckOnCurve(const std::vector<Point>& red, const Arguments& arguments) {
             newest = pixel;
         }
     }
-    std::cout << "trail_check: " << red.size() << " red pixels, all on the curve";
-    return newest;
+    return {newest, "on the curve"};
 }
 
 } // namespace
@@ -221,18 +240,18 @@ int main(int argc, char** argv) {
                                     arguments.ClientWidth, arguments.ClientHeight))) {
         Fail("the client area lies outside the screenshot");
     }
-    const std::vector<Point> red = FindRedPixels(shot, arguments);
+    const std::set<Point> red = FindRedPixels(shot, arguments);
     if (red.size() <= FewestDots) {
         Fail("only " + std::to_string(red.size()) + " red pixels, more than " +
              std::to_string(FewestDots) + " expected");
     }
-    const Point newest =
+    const Finding finding =
         arguments.FirstPass ? CheckFirstPass(red, arguments) : CheckOnCurve(red, arguments);
-    if (!PenStandsAt(shot, arguments, newest)) {
-        std::cout << '\n';
-        Fail("no pen just right of and below the newest dot " + Describe(newest));
+    if (!PenStandsAt(shot, arguments, finding.Newest)) {
+        Fail("no pen just right of and below the newest dot " + Describe(finding.Newest));
     }
-    std::cout << ", newest_x=" << newest.first << " newest_y=" << newest.second
+    std::cout << "trail_check: " << red.size() << " red pixels, all " << finding.Summary
+              << "; newest_x=" << finding.Newest.first << " newest_y=" << finding.Newest.second
               << ", pen at its tip\n";
     return 0;
 }

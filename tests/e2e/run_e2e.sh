@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: on a private X server with openbox, pick "f=Sin(x)" from
+# the popup menu, check the red trail on screenshots against the core, speed the pen up with
+# `r`, and close the window like a user.
+#
+# Usage: run_e2e.sh GRAPHPEN TRAIL_CHECK
+# Set GRAPHPEN_E2E_KEEP=1 to keep the screenshots and logs; their folder is printed at the end.
+set -euo pipefail
+
+readonly Graphpen=$1
+readonly TrailCheck=$2
+
+# The program keeps its outer size, frame included, whatever frame the window manager draws.
+readonly OuterWidth=747
+readonly OuterHeight=544
+# Seconds for the X server, the window manager and the window to appear.
+readonly StartTimeout=10
+
+WorkDir=
+XvfbPid=
+OpenboxPid=
+GraphpenPid=
+Wid=
+
+Fail() {
+    echo "e2e: FAIL: $*" >&2
+    exit 1
+}
+
+Log() {
+    echo "e2e: $*"
+}
+
+RequireTools() {
+    local tool
+    local -A packages=([Xvfb]=xvfb [openbox]=openbox [xdotool]=xdotool [import]=imagemagick
+        [xwininfo]=x11-utils [xprop]=x11-utils)
+    for tool in Xvfb openbox xdotool import xwininfo xprop; do
+        command -v "$tool" >/dev/null ||
+            Fail "$tool is missing; install the Debian package ${packages[$tool]}"
+    done
+}
+
+# Ends only the processes this script started, the program first, the X server last.
+Cleanup() {
+    local pid
+    for pid in "$GraphpenPid" "$OpenboxPid" "$XvfbPid"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    if [ -n "$WorkDir" ]; then
+        if [ "${GRAPHPEN_E2E_KEEP:-0}" = 1 ]; then
+            echo "e2e: screenshots and logs kept in $WorkDir"
+        else
+            rm -rf "$WorkDir"
+        fi
+    fi
+}
+
+# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+Poll() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# WaitFor SECONDS WHAT COMMAND...
+WaitFor() {
+    local seconds=$1 what=$2
+    shift 2
+    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
+}
+
+IsRunning() {
+    kill -0 "$1" 2>/dev/null
+}
+
+# A private environment: the user's own openbox and Qt settings must not change the outcome.
+PrepareEnvironment() {
+    WorkDir=$(mktemp -d)
+    mkdir -m 0700 "$WorkDir/runtime" "$WorkDir/config" "$WorkDir/cache"
+    export XDG_RUNTIME_DIR=$WorkDir/runtime
+    export XDG_CONFIG_HOME=$WorkDir/config
+    export XDG_CACHE_HOME=$WorkDir/cache
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit (Qt
+    # on X11 loads it), and the exit status would no longer be the program's.
+    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
+    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+}
+
+XServerReportedOrStopped() {
+    grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
+}
+
+StartXServer() {
+    # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
+    XvfbPid=$!
+    WaitFor "$StartTimeout" "Xvfb to report its display" XServerReportedOrStopped
+    IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
+    export DISPLAY=:$(head -n 1 "$WorkDir/display")
+    Log "X server on $DISPLAY"
+}
+
+WindowManagerReady() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+StartWindowManager() {
+    openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
+    OpenboxPid=$!
+    WaitFor "$StartTimeout" "openbox to manage the screen" WindowManagerReady
+}
+
+# Sets ClientLeft, ClientTop, ClientWidth, ClientHeight and FrameWidth, FrameHeight. xdotool
+# getwindowgeometry counts the frame's offset twice under openbox, so the absolute position
+# comes from xwininfo.
+MeasureWindow() {
+    local info extents
+    info=$(xwininfo -id "$Wid")
+    ClientLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    ClientTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    ClientWidth=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    ClientHeight=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    # "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    extents=$(xprop -id "$Wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    local left right top bottom
+    IFS=, read -r left right top bottom <<<"$extents"
+    FrameWidth=$((left + right))
+    FrameHeight=$((top + bottom))
+}
+
+HasDesignedOuterSize() {
+    MeasureWindow &&
+        [ $((ClientWidth + FrameWidth)) -eq "$OuterWidth" ] &&
+        [ $((ClientHeight + FrameHeight)) -eq "$OuterHeight" ]
+}
+
+WindowShownOrProgramStopped() {
+    Wid=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+    [ -n "$Wid" ] || ! IsRunning "$GraphpenPid"
+}
+
+StartProgram() {
+    "$Graphpen" >"$WorkDir/graphpen.log" 2>&1 &
+    GraphpenPid=$!
+    Poll "$StartTimeout" WindowShownOrProgramStopped ||
+        Fail "no window named Form1 within $StartTimeout s; program log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    if [ -z "$Wid" ]; then
+        local status=0
+        wait "$GraphpenPid" || status=$?
+        GraphpenPid=
+        Fail "the program exited with status $status before showing its window; its log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    fi
+    # The program shrinks its client area once the window manager reports the real frame.
+    if ! Poll 5 HasDesignedOuterSize; then
+        MeasureWindow || true
+        Fail "outer size $((ClientWidth + FrameWidth))x$((ClientHeight + FrameHeight))" \
+            "(client ${ClientWidth}x${ClientHeight} + frame ${FrameWidth}x${FrameHeight})," \
+            "${OuterWidth}x${OuterHeight} expected"
+    fi
+    Log "client area ${ClientWidth}x${ClientHeight} at $ClientLeft,$ClientTop," \
+        "frame ${FrameWidth}x${FrameHeight}"
+}
+
+VisibleWindowCount() {
+    xdotool search --onlyvisible --pid "$GraphpenPid" 2>/dev/null | wc -l
+}
+
+PopupIsOpen() {
+    [ "$(VisibleWindowCount)" -ge 2 ]
+}
+
+PopupIsClosed() {
+    [ "$(VisibleWindowCount)" -eq 1 ]
+}
+
+# Right-click in the client area, then Down and Return pick the first item without depending
+# on the menu's font or item height. The keys wait for the menu, which grabs the keyboard.
+ChooseSine() {
+    xdotool mousemove $((ClientLeft + 400)) $((ClientTop + 80)) click 3
+    WaitFor 5 "the popup menu" PopupIsOpen
+    xdotool key Down Return
+    WaitFor 5 "the popup menu to close" PopupIsClosed
+}
+
+NowMilliseconds() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+# Shoot NAME: sets ShotFile and ShotTime, the middle of the capture in milliseconds.
+Shoot() {
+    local before after
+    ShotFile=$WorkDir/$1.png
+    before=$(NowMilliseconds)
+    import -window root "$ShotFile"
+    after=$(NowMilliseconds)
+    ShotTime=$(((before + after) / 2))
+}
+
+# Check MODE: runs the checker on the latest shot and sets NewestX.
+Check() {
+    local summary name
+    name=$(basename "$ShotFile")
+    summary=$("$TrailCheck" "$1" "$ShotFile" "$ClientLeft" "$ClientTop" "$ClientWidth" \
+        "$ClientHeight" "$OuterWidth" "$OuterHeight" 2>&1) || Fail "$name: $summary"
+    Log "$name: $summary"
+    NewestX=$(grep -o 'newest_x=[-0-9]*' <<<"$summary" | cut -d= -f2)
+}
+
+# The pen crosses about 38 px a second at speed 1 and 230 px at speed 6; the first wipe comes
+# near x = 647. Both pairs of shots are taken well before it, and a wipe would show as the newest
+# dot moving left.
+CheckSpeedUp() {
+    Shoot before1
+    Check first-pass
+    local x1=$NewestX t1=$ShotTime
+    sleep 1
+    Shoot before2
+    Check first-pass
+    local x2=$NewestX t2=$ShotTime
+
+    xdotool windowactivate --sync "$Wid"
+    xdotool type --delay 30 rrrrr
+    sleep 0.3
+    Shoot after1
+    Check on-curve
+    local x3=$NewestX t3=$ShotTime
+    sleep 0.5
+    Shoot after2
+    Check on-curve
+    local x4=$NewestX t4=$ShotTime
+
+    [ "$x2" -gt "$x1" ] || Fail "the pen did not advance at speed 1 ($x1 -> $x2)"
+    [ "$x4" -gt "$x3" ] || Fail "the pen did not advance after rrrrr ($x3 -> $x4); a wipe?"
+    local slow=$(((x2 - x1) * 1000 / (t2 - t1))) fast=$(((x4 - x3) * 1000 / (t4 - t3)))
+    Log "pen advance: $slow px/s before rrrrr, $fast px/s after"
+    # fast / slow >= 2.5, in integers
+    [ $((fast * 2)) -ge $((slow * 5)) ] ||
+        Fail "after rrrrr the pen advances $fast px/s, not 2.5 times the $slow px/s before"
+}
+
+# Alt+F4 is openbox's default binding for closing the active window.
+CloseLikeUser() {
+    xdotool windowactivate --sync "$Wid" key alt+F4
+    local tries=50
+    while IsRunning "$GraphpenPid" && [ "$tries" -gt 0 ]; do
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    IsRunning "$GraphpenPid" && Fail "the program is still running 5 s after Alt+F4"
+    local status=0
+    wait "$GraphpenPid" || status=$?
+    GraphpenPid=
+    [ "$status" -eq 0 ] || Fail "the program exited with status $status after Alt+F4"
+    Log "closed with Alt+F4, exit status 0"
+}
+
+Main() {
+    RequireTools
+    trap Cleanup EXIT
+    # So that an interrupted run still ends its X server.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    PrepareEnvironment
+    StartXServer
+    StartWindowManager
+    StartProgram
+    ChooseSine
+    # About 190 ticks: a trail of well over a hundred dots.
+    sleep 3
+    CheckSpeedUp
+    CloseLikeUser
+    Log "PASS"
+}
+
+Main
