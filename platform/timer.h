@@ -19,9 +19,9 @@ public:
 
     std::function<void()> OnTimer;
 
+private:
     static constexpr qint64 ResolutionNs = 1'000'000'000 / 64;
 
-private:
     void Restart();
     void ArmForNextTick();
     void Fire();

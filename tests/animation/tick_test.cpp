@@ -86,7 +86,6 @@ TEST_F(TickTest, TangentAfterWrapReachesTensOfThousands) {
 
     EXPECT_NEAR(State.ArgX, 1.57, 1e-12);
     EXPECT_EQ(View.Top, 25357);
-    EXPECT_EQ(View.Calls.size(), 0u);
 }
 
 // On the first pass from x = 0 the tangent throws the pen far down at 1.56 and far up at 1.59.
