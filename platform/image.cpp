@@ -62,13 +62,17 @@ void TImage::SetTransparent(bool transparent) {
     Prepare();
 }
 
-// Done once per change of picture or setting, so that painting only copies.
+// A change of picture or setting only marks the painted form stale; it is made again at the
+// next paint, once, however many settings the layout applies.
 void TImage::Prepare() {
+    Shown = QImage();
+    update();
+}
+
+QImage TImage::Prepared() const {
     const QImage& source = Picture.Image();
     if (source.isNull()) {
-        Shown = QImage();
-        update();
-        return;
+        return source;
     }
     QImage prepared = Stretch && source.size() != size()
                           ? source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -81,11 +85,13 @@ void TImage::Prepare() {
             std::replace(line, line + prepared.width(), clear, QRgb{0});
         }
     }
-    Shown = std::move(prepared);
-    update();
+    return prepared;
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
+    if (Shown.isNull()) {
+        Shown = Prepared();
+    }
     QPainter painter(this);
     painter.drawImage(event->rect(), Shown, event->rect());
 }

@@ -43,6 +43,7 @@ protected:
 private:
     void Place();
     void Prepare();
+    QImage Prepared() const;
 
     int LeftEdge = 0;
     int TopEdge = 0;
