@@ -30,12 +30,21 @@ void TCanvas::SetBackground(TColor background) {
 }
 
 void TCanvas::Resize(QSize size) {
-    if (size == Backing.size()) {
-        return;
+    if (size != Backing.size()) {
+        Rebuild(size, QPoint(0, 0));
     }
-    // Only what stays in view is kept: an area the window grows into shows the background.
-    QImage resized(size, QImage::Format_RGB32);
-    resized.fill(ToQColor(Background));
-    QPainter(&resized).drawImage(0, 0, Backing);
-    Backing = std::move(resized);
+}
+
+void TCanvas::Scroll(int dx, int dy) {
+    Rebuild(Backing.size(), QPoint(dx, dy));
+    Surface.update(Backing.rect());
+}
+
+// Only what stays in view is kept: an area the surface grows or scrolls into shows the
+// background.
+void TCanvas::Rebuild(QSize size, QPoint offset) {
+    QImage rebuilt(size, QImage::Format_RGB32);
+    rebuilt.fill(ToQColor(Background));
+    QPainter(&rebuilt).drawImage(offset, Backing);
+    Backing = std::move(rebuilt);
 }

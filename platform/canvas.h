@@ -38,10 +38,14 @@ public:
     // The widget's side: the image it paints from, and a new size that keeps what is drawn.
     const QImage& Image() const { return Backing; }
     void Resize(QSize size);
+    // Moves what is drawn by (dx, dy); the strip that comes into view shows the background.
+    void Scroll(int dx, int dy);
     // The colour of areas nothing has drawn on; setting it clears the surface to it.
     void SetBackground(TColor background);
 
 private:
+    void Rebuild(QSize size, QPoint offset);
+
     QWidget& Surface;
     TColor Background;
     QImage Backing;

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
+#include "platform/image.h"
 #include "platform/popup_menu.h"
+#include "platform/status_bar.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -8,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include <algorithm>
 
 TForm::TForm() : FormCanvas(*this, clBtnHighlight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,13 +59,80 @@ void TForm::FollowFrame() {
     resize(outer - FrameSize);
 }
 
+void TForm::SetAutoScroll(bool autoScroll) {
+    AutoScroll = autoScroll;
+    UpdateScrollRange();
+}
+
+void TForm::ControlMoved() {
+    UpdateScrollRange();
+}
+
+// Docked controls sit at the bottom of the client area, the canvas fills it, the scroll bars
+// lie beside it.
+void TForm::Realign() {
+    const QSize client(ClientWidth(), ClientHeight());
+    FormCanvas.Resize(client);
+    for (QObject* child : children()) {
+        if (auto* bar = dynamic_cast<TStatusBar*>(child)) {
+            bar->setGeometry(0, client.height() - bar->height(), client.width(), bar->height());
+        }
+    }
+    ScrollBars.Place(size());
+}
+
+// The content's extent, in coordinates scrolled back to the origin: the pictures' right and
+// bottom edges, and below them the docked controls.
+void TForm::UpdateScrollRange() {
+    if (UpdatingScrollRange) {
+        return;
+    }
+    UpdatingScrollRange = true;
+    int right = 0;
+    int bottom = 0;
+    int docked = 0;
+    for (const QObject* child : children()) {
+        if (const auto* picture = dynamic_cast<const TImage*>(child)) {
+            const QRect placed = picture->geometry().translated(ScrollBars.Position());
+            right = std::max(right, placed.right() + 1);
+            bottom = std::max(bottom, placed.bottom() + 1);
+        } else if (const auto* bar = dynamic_cast<const TStatusBar*>(child)) {
+            docked += bar->height();
+        }
+    }
+    if (!AutoScroll) {
+        right = 0;
+        bottom = 0;
+    }
+    if (ScrollBars.Fit(size(), right, bottom + docked)) {
+        Realign();
+    }
+    UpdatingScrollRange = false;
+}
+
+// The dots move with the content; the pictures keep their place on it.
+void TForm::ScrollContent(int dx, int dy) {
+    FormCanvas.Scroll(dx, dy);
+    for (QObject* child : children()) {
+        if (auto* picture = dynamic_cast<TImage*>(child)) {
+            picture->ShiftBy(dx, dy);
+        }
+    }
+}
+
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), FormCanvas.Image(), event->rect());
+    const QImage& image = FormCanvas.Image();
+    if (!image.rect().contains(event->rect())) {
+        // The corner between two scroll bars.
+        painter.fillRect(event->rect(), palette().window());
+    }
+    painter.drawImage(event->rect(), image, event->rect());
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
-    FormCanvas.Resize(size());
+    Realign();
+    UpdateScrollRange();
     QWidget::resizeEvent(event);
 }
 

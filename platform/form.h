@@ -1,8 +1,10 @@
-// A top-level window whose client area is a canvas, with docked children and a popup menu.
+// A top-level window whose client area is a canvas, with docked controls, scroll bars that
+// follow the pictures on it, and a popup menu.
 #pragma once
 
 #include "platform/canvas.h"
 #include "platform/colours.h"
+#include "platform/form_scroll_bars.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,13 +23,20 @@ public:
     // of the desktop the layout was designed on.
     int Width() const { return width() + FrameSize.width(); }
     int Height() const { return height() + FrameSize.height(); }
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
+    // Scroll bars, while shown, take their room from the client area.
+    int ClientWidth() const { return width() - ScrollBars.Taken().width(); }
+    int ClientHeight() const { return height() - ScrollBars.Taken().height(); }
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(TColor color);
     void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
     TCanvas& Canvas() { return FormCanvas; }
+    // On by default: a scroll bar appears while a picture reaches beyond the client area.
+    void SetAutoScroll(bool autoScroll);
+
+    // Told by the form's controls: a picture moved, or a docked control changed its size.
+    void ControlMoved();
+    void Realign();
 
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
@@ -45,8 +54,13 @@ protected:
 private:
     void FollowFrame();
     void ShowPopupMenu(const QPoint& globalPosition);
+    void UpdateScrollRange();
+    void ScrollContent(int dx, int dy);
 
     QSize FrameSize{8, 27};
     TCanvas FormCanvas;
     TPopupMenu* PopupMenu = nullptr;
+    bool AutoScroll = true;
+    bool UpdatingScrollRange = false;
+    FormScrollBars ScrollBars{*this, [this](int dx, int dy) { ScrollContent(dx, dy); }};
 };

@@ -1,9 +1,12 @@
 #include "platform/image.h"
 
+#include "platform/form.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -12,6 +15,12 @@ constexpr int PlacementLimit = 1 << 24;
 
 int Placeable(int edge) {
     return std::clamp(edge, -PlacementLimit, PlacementLimit);
+}
+
+int SaturatedSum(int edge, int delta) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(edge) + delta, Limits::min(), Limits::max()));
 }
 
 } // namespace
@@ -35,6 +44,12 @@ void TImage::SetTop(int top) {
     }
 }
 
+void TImage::ShiftBy(int dx, int dy) {
+    LeftEdge = SaturatedSum(LeftEdge, dx);
+    TopEdge = SaturatedSum(TopEdge, dy);
+    Place();
+}
+
 void TImage::SetBounds(int left, int top, int width, int height) {
     LeftEdge = left;
     TopEdge = top;
@@ -43,8 +58,12 @@ void TImage::SetBounds(int left, int top, int width, int height) {
     Prepare();
 }
 
+// The form learns of every move: its scroll bars follow the pictures.
 void TImage::Place() {
     move(Placeable(LeftEdge), Placeable(TopEdge));
+    if (auto* form = dynamic_cast<TForm*>(parentWidget())) {
+        form->ControlMoved();
+    }
 }
 
 void TImage::SetPicture(TBitmap picture) {

@@ -27,6 +27,8 @@ public:
     int Top() const { return TopEdge; }
     void SetLeft(int left);
     void SetTop(int top);
+    // Moves by (dx, dy), as when the form's content scrolls; the edges saturate at the limits.
+    void ShiftBy(int dx, int dy);
     int Width() const { return width(); }
     int Height() const { return height(); }
     void SetBounds(int left, int top, int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/status_bar.h"
 
-#include <QEvent>
+#include "platform/form.h"
+
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,13 +34,14 @@ TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this))
     QFont compact = font();
     compact.setPixelSize(10);
     setFont(compact);
-    form->installEventFilter(this);
     SetHeight(19);
 }
 
 void TStatusBar::SetHeight(int height) {
     setFixedHeight(height);
-    Dock();
+    if (auto* form = dynamic_cast<TForm*>(parentWidget())) {
+        form->Realign();
+    }
 }
 
 TStatusPanel& TStatusBar::AddPanel() {
@@ -55,18 +57,6 @@ QRect TStatusBar::PanelRect(int index) const {
     const bool last = index + 1 == PanelCount();
     const int right = last ? width() : left + Panels[static_cast<std::size_t>(index)].Width();
     return QRect(QPoint(left, 0), QPoint(right - 1, height() - 1));
-}
-
-bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
-        Dock();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TStatusBar::Dock() {
-    const QWidget* form = parentWidget();
-    setGeometry(0, form->height() - height(), form->width(), height());
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,5 @@
-// A status bar docked to the bottom of its form: panels side by side, each repainted on its own
-// when its text changes, and a size grip at the right end.
+// A status bar, docked by its form to the bottom of the client area: panels side by side, each
+// repainted on its own when its text changes, and a size grip at the right end.
 #pragma once
 
 #include <QString>
@@ -50,13 +50,10 @@ public:
     void PanelChanged(int index) { update(PanelRect(index)); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Dock();
-
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TStatusPanel> Panels;
     QSizeGrip* Grip;

@@ -1,9 +1,10 @@
 // The main window on the offscreen platform: its layout, its wiring to the animation, keys
 // through real key events, and a drawing surface that keeps the trail.
+#include "animation/arithmetic.h"
 #include "animation/status_texts.h"
 #include "window/form1.h"
 
-#include <QSignalSpy>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -24,6 +25,22 @@ private:
 
     // The pixel of the backing image, where the dots are kept.
     QRgb Backing(int x, int y) const { return Form->Canvas().Image().pixel(x, y); }
+
+    QScrollBar* Bar(Qt::Orientation orientation) const {
+        for (QScrollBar* bar : Form->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            if (bar->orientation() == orientation) {
+                return bar;
+            }
+        }
+        return nullptr;
+    }
+
+    void ShowAndChoose(QAction* curve) {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        curve->trigger();
+        Form->Timer1->SetEnabled(false);
+    }
 
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) {
@@ -210,6 +227,103 @@ private slots:
         QCOMPARE(Form->State().ArgX, 1.0);
         QCOMPARE(Form->State().BaseY, (700 + frame.height()) / 2.0 - 30);
         QCOMPARE(Backing(1150, 650), qRgb(255, 255, 255));
+    }
+
+    // A scroll bar appears while the picture, or its bottom plus the status bar, reaches beyond
+    // the client area, takes its room from the client area, and goes when the picture is back.
+    void scrollBarsFollowPictureExtent() {
+        ShowAndChoose(Form->fSinx1);
+        const QSize client(Form->ClientWidth(), Form->ClientHeight());
+        QScrollBar* vertical = Bar(Qt::Vertical);
+        QScrollBar* horizontal = Bar(Qt::Horizontal);
+        QVERIFY(vertical && horizontal);
+        QVERIFY(vertical->isHidden() && horizontal->isHidden());
+
+        Form->Image1->SetTop(client.height() - 19 - 72); // just inside
+        QVERIFY(vertical->isHidden());
+        Form->Image1->SetTop(client.height() - 19 - 72 + 10);
+        QVERIFY(!vertical->isHidden());
+        QCOMPARE(vertical->maximum(), 10);
+        QCOMPARE(Form->ClientWidth(), client.width() - vertical->width());
+        QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
+        QCOMPARE(Form->StatusBar1->width(), Form->ClientWidth());
+
+        Form->Image1->SetLeft(client.width());
+        QVERIFY(!horizontal->isHidden());
+        QCOMPARE(Form->ClientHeight(), client.height() - horizontal->height());
+
+        Form->Image1->SetLeft(0);
+        Form->Image1->SetTop(0);
+        QVERIFY(vertical->isHidden() && horizontal->isHidden());
+        QCOMPARE(QSize(Form->ClientWidth(), Form->ClientHeight()), client);
+    }
+
+    // Moving a scroll bar scrolls the dots and shifts the picture by the same amount; the next
+    // tick puts the picture back where the curve says, while the dots stay shifted.
+    void scrollShiftsDotsAndPictureUntilNextTick() {
+        ShowAndChoose(Form->fSinx1);
+        for (const char32_t key : std::u32string_view(U"rrrrr")) {
+            Form->FormKeyPress(key);
+        }
+        for (int i = 0; i < 50; ++i) { // 300 pixels down
+            Form->FormKeyPress(U's');
+            Ticks(1);
+        }
+        Ticks(50);
+        QScrollBar* vertical = Bar(Qt::Vertical);
+        QVERIFY(!vertical->isHidden());
+        QVERIFY(vertical->maximum() >= 20);
+        const int dotX = Form->Image1->Left() - 2;
+        const int dotY = Form->Image1->Top() - 2;
+        QCOMPARE(Backing(dotX, dotY), Red);
+        const int top = Form->Image1->Top();
+
+        vertical->setValue(20);
+
+        QCOMPARE(Backing(dotX, dotY - 20), Red);
+        QCOMPARE(Form->Image1->Top(), top - 20);
+        const QImage& backing = Form->Canvas().Image();
+        const QRgb background = ToQColor(clBtnHighlight).rgb();
+        for (int y = backing.height() - 20; y < backing.height(); ++y) {
+            for (int x = 0; x < backing.width(); ++x) {
+                QCOMPARE(backing.pixel(x, y), background);
+            }
+        }
+        Ticks(1);
+        QCOMPARE(Form->Image1->Top(), animation::Round(Form->State().PenY));
+    }
+
+    // A horizontal scroll shifts the picture's left edge, which the next wrap test reads.
+    void horizontalScrollShiftsPictureLeft() {
+        ShowAndChoose(Form->fSinx1);
+        Form->Image1->SetLeft(Form->ClientWidth() + 40);
+        QScrollBar* horizontal = Bar(Qt::Horizontal);
+        QVERIFY(!horizontal->isHidden());
+
+        horizontal->setValue(30);
+
+        QCOMPARE(Form->Image1->Left(), Form->ClientWidth() + 40 - 30);
+        QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
+    }
+
+    // Curve 2 throws the picture tens of thousands of pixels down: a long scroll range, no
+    // crash, and the bar goes once the pen is back.
+    void tangentExcursionsGiveLongScrollRange() {
+        ShowAndChoose(Form->ftgx1);
+        QScrollBar* vertical = Bar(Qt::Vertical);
+        int longest = 0;
+        for (int i = 0; i < 3000; ++i) {
+            Ticks(1);
+            longest = std::max(longest, vertical->isHidden() ? 0 : vertical->maximum());
+            QCOMPARE(Form->Image1->Top(), animation::Round(Form->State().PenY));
+        }
+        QVERIFY2(longest > 20000, qPrintable(QString::number(longest)));
+        while (Form->Image1->Top() > 200 || Form->Image1->Top() < 0) {
+            Ticks(1);
+        }
+        QVERIFY(vertical->isHidden());
+        QApplication::processEvents();
+        QVERIFY(!Form->grab().isNull());
     }
 
     // Shrinking the window behind the pen makes the next tick wrap.
