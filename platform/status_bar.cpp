@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QStringDecoder>
 #include <QStyleOption>
 
 void TStatusPanel::SetWidth(int width) {
@@ -24,7 +25,12 @@ void TStatusPanel::SetText(std::string_view text) {
         return;
     }
     Utf8Text.assign(text);
-    PanelText = QString::fromUtf8(text);
+    // Decoded into the string's own buffer, which keeps its capacity: a text that changes on
+    // every tick costs no allocation once the buffer is large enough.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    PanelText.resize(decoder.requiredSpace(static_cast<qsizetype>(text.size())));
+    const QChar* end = decoder.appendToBuffer(PanelText.data(), text);
+    PanelText.truncate(end - PanelText.constData());
     Bar.PanelChanged(Index);
 }
 
