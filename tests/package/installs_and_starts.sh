@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree, unpacks it into a private root, checks what it
+# installs and what it depends on, and starts the installed program on Qt's offscreen platform.
+#
+# Usage: installs_and_starts.sh CPACK CPACK_CONFIG
+# Set GRAPHPEN_PACKAGE_KEEP=1 to keep the package, its unpacked root and the logs.
+set -euo pipefail
+
+readonly Cpack=$1
+readonly CpackConfig=$2
+
+# Packages that the program needs at run time but that no linker records in the binary.
+readonly RuntimePackages=(fonts-dejavu-core)
+# The Qt 6 libraries the binary links, as Debian names their packages.
+readonly QtPackages=(libqt6core6 libqt6gui6 libqt6widgets6)
+# The installed program must still be running after this many seconds.
+readonly RunSeconds=2
+
+WorkDir=
+ProgramPid=
+Package=
+Root=
+
+Fail() {
+    echo "package: FAIL: $*" >&2
+    exit 1
+}
+
+Log() {
+    echo "package: $*"
+}
+
+RequireTools() {
+    [ -x "$Cpack" ] || Fail "cpack is missing at '$Cpack'; install the Debian package cmake"
+    local tool
+    local -A packages=([dpkg-deb]=dpkg [dpkg-shlibdeps]=dpkg-dev
+        [desktop-file-validate]=desktop-file-utils [appstreamcli]=appstream [file]=file)
+    for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
+        command -v "$tool" >/dev/null ||
+            Fail "$tool is missing; install the Debian package ${packages[$tool]}"
+    done
+    [ -f "$CpackConfig" ] || Fail "no CPack configuration at $CpackConfig"
+}
+
+Cleanup() {
+    if [ -n "$ProgramPid" ] && kill -0 "$ProgramPid" 2>/dev/null; then
+        kill "$ProgramPid" 2>/dev/null || true
+        wait "$ProgramPid" 2>/dev/null || true
+    fi
+    if [ -n "$WorkDir" ]; then
+        if [ "${GRAPHPEN_PACKAGE_KEEP:-0}" = 1 ]; then
+            echo "package: package, root and logs kept in $WorkDir"
+        else
+            rm -rf "$WorkDir"
+        fi
+    fi
+}
+
+# Sets Package to the one .deb that cpack wrote.
+BuildPackage() {
+    mkdir "$WorkDir/out"
+    "$Cpack" -G DEB --config "$CpackConfig" -B "$WorkDir/out" >"$WorkDir/cpack.log" 2>&1 ||
+        Fail "cpack failed; its log:" "$(cat "$WorkDir/cpack.log")"
+    local debs=("$WorkDir"/out/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] ||
+        Fail "cpack did not write exactly one .deb; its log:" "$(cat "$WorkDir/cpack.log")"
+    Package=${debs[0]}
+    Log "built $(basename "$Package")"
+}
+
+Field() {
+    dpkg-deb -f "$Package" "$1"
+}
+
+# apt-get install ./NAME_VERSION_ARCH.deb is how the README installs it.
+CheckControl() {
+    local name version arch expected
+    name=$(Field Package)
+    version=$(Field Version)
+    arch=$(Field Architecture)
+    [ "$name" = graphpen ] || Fail "the package is called '$name', not graphpen"
+    expected=${name}_${version}_${arch}.deb
+    [ "$(basename "$Package")" = "$expected" ] ||
+        Fail "the package file is $(basename "$Package"), $expected expected"
+    [ "$arch" = "$(dpkg --print-architecture)" ] ||
+        Fail "architecture '$arch', $(dpkg --print-architecture) expected"
+}
+
+# Prints the package names in the Depends field, one a line, without versions.
+DependedOnNames() {
+    Field Depends | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/^ *//' -e 's/ *$//' | sed '/^$/d'
+}
+
+CheckDepends() {
+    local depends names wanted
+    depends=$(Field Depends)
+    names=$(DependedOnNames)
+    for wanted in "${QtPackages[@]}" "${RuntimePackages[@]}"; do
+        grep -qx -- "$wanted" <<<"$names" ||
+            Fail "Depends does not mention $wanted: $depends"
+    done
+    Log "Depends: $depends"
+}
+
+Unpack() {
+    Root=$WorkDir/root
+    dpkg-deb -x "$Package" "$Root"
+}
+
+# Value KEY FILE: the value of an unlocalised key of a desktop entry.
+DesktopValue() {
+    sed -n "s/^$1=//p" "$2" | head -n 1
+}
+
+# FileType FILE: what `file` makes of it, without the name.
+FileType() {
+    file -b "$1"
+}
+
+RequireFile() {
+    [ -f "$Root/$1" ] || Fail "the package does not install /$1"
+}
+
+# The desktop entry is found through the AppStream metadata's launchable, and the binary and
+# the icons through the desktop entry, so a name that does not match anywhere shows here.
+CheckInstalledFiles() {
+    local metainfos=("$Root"/usr/share/metainfo/*.metainfo.xml)
+    [ ${#metainfos[@]} -eq 1 ] && [ -f "${metainfos[0]}" ] ||
+        Fail "the package does not install exactly one /usr/share/metainfo/*.metainfo.xml"
+    local metainfo=${metainfos[0]}
+    appstreamcli validate --no-net "$metainfo" >"$WorkDir/appstream.log" 2>&1 ||
+        Fail "appstreamcli rejects $(basename "$metainfo"):" "$(cat "$WorkDir/appstream.log")"
+
+    local id launchable
+    id=$(sed -n 's|^ *<id>\(.*\)</id>.*|\1|p' "$metainfo")
+    launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] ||
+        Fail "the metadata file $(basename "$metainfo") does not carry its id '$id'"
+    [ "$launchable" = "$id.desktop" ] ||
+        Fail "the metadata launches '$launchable', not the desktop entry of its id '$id'"
+
+    local desktop=usr/share/applications/$launchable
+    RequireFile "$desktop"
+    desktop-file-validate "$Root/$desktop" >"$WorkDir/desktop.log" 2>&1 ||
+        Fail "desktop-file-validate rejects $launchable:" "$(cat "$WorkDir/desktop.log")"
+
+    local exec icon
+    exec=$(DesktopValue Exec "$Root/$desktop")
+    exec=${exec%% *}
+    icon=$(DesktopValue Icon "$Root/$desktop")
+    [ "$exec" = graphpen ] || Fail "the desktop entry starts '$exec', not graphpen"
+    RequireFile "usr/bin/$exec"
+    [ -x "$Root/usr/bin/$exec" ] || Fail "/usr/bin/$exec is not executable"
+    [[ $(FileType "$Root/usr/bin/$exec") == ELF* ]] ||
+        Fail "/usr/bin/$exec is not a program: $(FileType "$Root/usr/bin/$exec")"
+
+    local svg=usr/share/icons/hicolor/scalable/apps/$icon.svg
+    local png=usr/share/icons/hicolor/48x48/apps/$icon.png
+    RequireFile "$svg"
+    RequireFile "$png"
+    [[ $(FileType "$Root/$svg") == SVG* ]] ||
+        Fail "/$svg is not an SVG image: $(FileType "$Root/$svg")"
+    [[ $(FileType "$Root/$png") == "PNG image data, 48 x 48,"* ]] ||
+        Fail "/$png is not a 48x48 PNG image: $(FileType "$Root/$png")"
+    Log "installs /usr/bin/$exec, $launchable, icon $icon (SVG and 48x48 PNG), $(basename "$metainfo")"
+}
+
+IsRunning() {
+    kill -0 "$1" 2>/dev/null
+}
+
+# Starts the unpacked binary with the system's Qt; it must keep running until it is ended.
+CheckStarts() {
+    local program=$Root/usr/bin/graphpen
+    mkdir -m 0700 "$WorkDir/runtime" "$WorkDir/config" "$WorkDir/cache"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$WorkDir/runtime" XDG_CONFIG_HOME="$WorkDir/config" \
+        XDG_CACHE_HOME="$WorkDir/cache" "$program" >"$WorkDir/graphpen.log" 2>&1 &
+    ProgramPid=$!
+    local tries=$((RunSeconds * 10))
+    while [ "$tries" -gt 0 ] && IsRunning "$ProgramPid"; do
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    if ! IsRunning "$ProgramPid"; then
+        local status=0
+        wait "$ProgramPid" || status=$?
+        ProgramPid=
+        Fail "the installed program exited with status $status on its own; its log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    fi
+    kill "$ProgramPid" 2>/dev/null ||
+        Fail "the installed program exited on its own after $RunSeconds s; its log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    wait "$ProgramPid" 2>/dev/null || true
+    ProgramPid=
+    Log "the installed program ran $RunSeconds s offscreen until it was ended"
+}
+
+Main() {
+    RequireTools
+    trap Cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    WorkDir=$(mktemp -d)
+    BuildPackage
+    CheckControl
+    CheckDepends
+    Unpack
+    CheckInstalledFiles
+    CheckStarts
+    Log "PASS"
+}
+
+Main
