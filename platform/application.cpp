@@ -34,6 +34,11 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 void TApplication::Initialize() {
+    // A tick changes a few small rectangles: sending them inside the X request costs less than
+    // synchronising a shared-memory segment for each (about a fifth of the CPU, measured).
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
     qInstallMessageHandler(previous);

@@ -2,17 +2,27 @@
 
 #include "platform/form.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
-#include <QStyle>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QStyleOption>
+
+namespace {
+
+// A gap of one pixel between neighbouring frames, as on a native bar.
+QRect FrameRect(const QRect& panel) {
+    return panel.adjusted(0, 0, -1, 0);
+}
+
+} // namespace
 
 void TStatusPanel::SetWidth(int width) {
     PanelWidth = width;
-    Bar.update();
+    Bar.PanelsMoved();
 }
 
 void TStatusPanel::SetAlignment(TAlignment alignment) {
@@ -40,6 +50,8 @@ TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this))
     QFont compact = font();
     compact.setPixelSize(10);
     setFont(compact);
+    // Every paint fills what it repaints, so the form beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
 }
 
@@ -51,8 +63,14 @@ void TStatusBar::SetHeight(int height) {
 }
 
 TStatusPanel& TStatusBar::AddPanel() {
+    TStatusPanel& panel = Panels.emplace_back(*this, PanelCount());
+    PanelsMoved();
+    return panel;
+}
+
+void TStatusBar::PanelsMoved() {
+    Frames = QPixmap();
     update();
-    return Panels.emplace_back(*this, PanelCount());
 }
 
 QRect TStatusBar::PanelRect(int index) const {
@@ -69,31 +87,52 @@ void TStatusBar::resizeEvent(QResizeEvent* event) {
     const QSize grip = Grip->sizeHint();
     Grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
                       grip.height());
+    Frames = QPixmap();
     QWidget::resizeEvent(event);
 }
 
-void TStatusBar::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
+void TStatusBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        PanelsMoved();
+    }
+    QWidget::changeEvent(event);
+}
+
+const QPixmap& TStatusBar::PanelFrames() {
+    if (!Frames.isNull() || size().isEmpty()) {
+        return Frames;
+    }
+    const qreal ratio = devicePixelRatioF();
+    Frames = QPixmap(size() * ratio);
+    Frames.setDevicePixelRatio(ratio);
+    Frames.fill(palette().window().color());
+    QPainter painter(&Frames);
     QStyleOptionFrame option;
     option.initFrom(this);
     option.state |= QStyle::State_Sunken;
     option.lineWidth = 1;
     option.frameShape = QFrame::StyledPanel;
+    for (int i = 0; i < PanelCount(); ++i) {
+        option.rect = FrameRect(PanelRect(i));
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    }
+    return Frames;
+}
+
+void TStatusBar::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, PanelFrames());
     constexpr int TextMargin = 2;
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);
-        if (!event->rect().intersects(panelRect)) {
+        if (!event->region().intersects(panelRect)) {
             continue;
         }
-        // A gap of one pixel between neighbouring frames, as on a native bar.
-        option.rect = panelRect.adjusted(0, 0, -1, 0);
-        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
         const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
         const Qt::Alignment horizontal = panel.Alignment() == taCenter         ? Qt::AlignHCenter
                                          : panel.Alignment() == taRightJustify ? Qt::AlignRight
                                                                                : Qt::AlignLeft;
-        painter.drawText(option.rect.adjusted(TextMargin, 0, -TextMargin, 0),
+        painter.drawText(FrameRect(panelRect).adjusted(TextMargin, 0, -TextMargin, 0),
                          static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
     }
 }

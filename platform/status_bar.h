@@ -2,6 +2,7 @@
 // repainted on its own when its text changes, and a size grip at the right end.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -48,12 +49,20 @@ public:
 
     // A panel's text or look changed: repaint that panel only.
     void PanelChanged(int index) { update(PanelRect(index)); }
+    // The panels' extents changed: their frames are drawn anew.
+    void PanelsMoved();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QPixmap& PanelFrames();
+
+    // The frames change only with the panels' extents or the style, while texts change on
+    // every tick: drawn once, then copied.
+    QPixmap Frames;
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TStatusPanel> Panels;
     QSizeGrip* Grip;
