@@ -1,0 +1,53 @@
+// The application object of the window benchmark: it times the delivery of every paint and
+// repaint request and of every timer event, and counts the events of each type.
+#pragma once
+
+#include "bench/window/stopwatch.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <cstdint>
+#include <map>
+
+class QWidget;
+
+struct PaintTimes {
+    Timing Frames;      // one outermost repaint: the widgets' paints and the flush to the screen
+    Timing Form;        // the form's paintEvent, nested in a frame
+    Timing Pen;         // the pen picture's
+    Timing StatusBar;   // the status bar's
+    Timing Other;       // any other widget's (the size grip)
+    Timing FrameRests;  // a frame less the paints inside it: regions, backing store, flush
+    Timing TimerEvents; // one timer event, the tick and the timer's re-arming included
+};
+
+class TimingApplication : public QApplication {
+public:
+    TimingApplication(int& argc, char** argv);
+
+    // The widgets whose paints are told apart.
+    void Watch(const QWidget* form, const QWidget* pen, const QWidget* statusBar);
+    // Only what is delivered while measuring is recorded.
+    void SetMeasuring(bool measuring) { Measuring = measuring; }
+
+    const PaintTimes& Times() const { return Recorded; }
+    const std::map<QEvent::Type, std::uint64_t>& EventCounts() const { return Counts; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool DeliverFrame(QObject* receiver, QEvent* event);
+    bool DeliverNestedPaint(QObject* receiver, QEvent* event);
+    bool DeliverTimed(Timing& timing, QObject* receiver, QEvent* event);
+    Timing& PaintsOf(const QObject* receiver);
+
+    bool Measuring = false;
+    bool InFrame = false;
+    Span PaintsInFrame; // the paints of the current frame, added up
+    const QWidget* FormWidget = nullptr;
+    const QWidget* PenWidget = nullptr;
+    const QWidget* StatusBarWidget = nullptr;
+    PaintTimes Recorded;
+    std::map<QEvent::Type, std::uint64_t> Counts;
+};
