@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace {
 
 // A gap of one pixel between neighbouring frames, as on a native bar.
@@ -30,6 +32,10 @@ void TStatusPanel::SetAlignment(TAlignment alignment) {
     Bar.PanelChanged(Index);
 }
 
+void TStatusPanel::Relay() {
+    Laid = Glyphs.Lay(PanelText, Bar.TextFont());
+}
+
 void TStatusPanel::SetText(std::string_view text) {
     if (text == Utf8Text) {
         return;
@@ -41,6 +47,7 @@ void TStatusPanel::SetText(std::string_view text) {
     PanelText.resize(decoder.requiredSpace(static_cast<qsizetype>(text.size())));
     const QChar* end = decoder.appendToBuffer(PanelText.data(), text);
     PanelText.truncate(end - PanelText.constData());
+    Relay();
     Bar.PanelChanged(Index);
 }
 
@@ -50,6 +57,7 @@ TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this))
     QFont compact = font();
     compact.setPixelSize(10);
     setFont(compact);
+    RawFont = QRawFont::fromFont(compact);
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
@@ -95,6 +103,13 @@ void TStatusBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         PanelsMoved();
     }
+    if (event->type() == QEvent::FontChange) {
+        RawFont = QRawFont::fromFont(font());
+        for (TStatusPanel& panel : Panels) {
+            panel.Relay();
+        }
+        update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -129,10 +144,22 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
             continue;
         }
         const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
+        const QRect textRect = FrameRect(panelRect).adjusted(TextMargin, 0, -TextMargin, 0);
+        if (const GlyphLine* line = panel.Line(); line && line->Width() <= textRect.width()) {
+            const qreal room = textRect.width() - line->Width();
+            const qreal left = textRect.left() + (panel.Alignment() == taCenter         ? room / 2
+                                                  : panel.Alignment() == taRightJustify ? room
+                                                                                        : 0);
+            const qreal baseline = textRect.top() +
+                                   (textRect.height() - RawFont.ascent() - RawFont.descent()) / 2 +
+                                   RawFont.ascent();
+            line->Draw(painter, QPointF(std::round(left), std::round(baseline)));
+            continue;
+        }
+        // Text the bar's font cannot show by itself, or too wide: laid out by Qt, clipped.
         const Qt::Alignment horizontal = panel.Alignment() == taCenter         ? Qt::AlignHCenter
                                          : panel.Alignment() == taRightJustify ? Qt::AlignRight
                                                                                : Qt::AlignLeft;
-        painter.drawText(FrameRect(panelRect).adjusted(TextMargin, 0, -TextMargin, 0),
-                         static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
+        painter.drawText(textRect, static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
     }
 }

@@ -2,7 +2,10 @@
 // repainted on its own when its text changes, and a size grip at the right end.
 #pragma once
 
+#include "platform/glyph_line.h"
+
 #include <QPixmap>
+#include <QRawFont>
 #include <QString>
 #include <QWidget>
 
@@ -24,8 +27,12 @@ public:
     TAlignment Alignment() const { return PanelAlignment; }
     void SetAlignment(TAlignment alignment);
     const QString& Text() const { return PanelText; }
+    // The text laid out for drawing, when the bar's font has all its glyphs.
+    const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
     // UTF-8; writing the text it already shows does nothing.
     void SetText(std::string_view text);
+    // Lays the text out again, for a new font.
+    void Relay();
 
 private:
     TStatusBar& Bar;
@@ -34,6 +41,8 @@ private:
     TAlignment PanelAlignment = taLeftJustify;
     std::string Utf8Text;
     QString PanelText;
+    GlyphLine Glyphs;
+    bool Laid = false;
 };
 
 class TStatusBar : public QWidget {
@@ -51,6 +60,7 @@ public:
     void PanelChanged(int index) { update(PanelRect(index)); }
     // The panels' extents changed: their frames are drawn anew.
     void PanelsMoved();
+    const QRawFont& TextFont() const { return RawFont; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,6 +73,7 @@ private:
     // The frames change only with the panels' extents or the style, while texts change on
     // every tick: drawn once, then copied.
     QPixmap Frames;
+    QRawFont RawFont;
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TStatusPanel> Panels;
     QSizeGrip* Grip;

@@ -96,6 +96,18 @@ private slots:
         }
     }
 
+    // The tick's texts take the fast path of glyphs laid out once per change; a character the
+    // bar's font lacks falls back to Qt's own text layout instead of drawing a blank.
+    void panelTextsUseGlyphLinesWhereFontAllows() {
+        TStatusPanel& panel = Form->StatusBar1->Panel(3);
+        panel.SetText("Скорость=6");
+        QVERIFY(panel.Line() != nullptr);
+        QVERIFY(panel.Line()->Width() > 30);
+        panel.SetText("\xee\x80\x80"); // U+E000, a private-use character no font here has
+        QCOMPARE(panel.Line(), nullptr);
+        QCOMPARE(panel.Text(), QString(QChar(0xE000)));
+    }
+
     // The menu offers the four curves in catalogue order, under the items' own names.
     void menuItems() {
         const QList<QAction*> actions = Form->PopupMenu1->actions();
