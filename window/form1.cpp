@@ -16,6 +16,7 @@ TForm1::TForm1()
     SetBounds(125, 103, 747, 544);
     SetCaption("Form1");
     SetColor(clBtnHighlight);
+    SetAutoScroll(true);
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
