@@ -1,0 +1,552 @@
+#!/usr/bin/env bash
+# Soak of the real program on a private X server with openbox. After a curve is chosen from the
+# menu and the speed set to 6, it is given for MINUTES, at random: typed characters (the six
+# steering letters and others), curve choices through the right-click menu, resizes from 1x1 to
+# 3000x2000, minimising and restoring, and another window covering it. Between two of these the
+# window goes back to its first size and its memory is sampled, once a second. At the end a
+# right click must still open the menu and a choice still change the colour of the dots, and
+# Alt+F4 must end the program with status 0 and no sanitizer report. docs/reliability.md tells
+# why memory is read at one size and what the limits allow for.
+#
+# Usage: soak.sh MINUTES GRAPHPEN
+# GRAPHPEN_SOAK_SEED=N repeats the random choices of an earlier run; every run prints its seed.
+# GRAPHPEN_SOAK_KEEP=1 keeps the logs, the memory samples and the screenshots; their folder is
+# printed at the end.
+set -euo pipefail
+
+if [ $# -ne 2 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: $0 MINUTES GRAPHPEN (MINUTES a whole number from 1)" >&2
+    exit 2
+fi
+readonly Minutes=$1
+readonly Graphpen=$2
+
+# Room for the largest window with its frame.
+readonly Screen=3200x2200x24
+readonly LargestWidth=3000
+readonly LargestHeight=2000
+# Seconds for the X server, the window manager, the window or a menu to appear.
+readonly StartTimeout=10
+# Samples of the first seconds are left out: the program is still loading fonts and code.
+readonly WarmUpSeconds=10
+readonly FlatLimitKiB=1024
+# AddressSanitizer keeps freed blocks this long on purpose, to see a use after free; the soak
+# names its size, ASan's own default, so that the memory bound below is known.
+readonly QuarantineMiB=256
+# The backing image of a client area at the largest size, 4 bytes a pixel.
+readonly LargestCanvasKiB=$((LargestWidth * LargestHeight * 4 / 1024))
+# Room for ASan's own books: the stack traces it keeps and the size classes its allocator
+# has touched, which grow by about 2 MiB per hundred resizes.
+readonly SanitizerBooksKiB=$((16 * 1024))
+# What the quarantine and two canvases at the largest size may hold under ASan: the blocks
+# themselves and their shadow, one byte for every eight.
+readonly SanitizerHeldKiB=$(((QuarantineMiB * 1024 + 2 * LargestCanvasKiB) * 9 / 8))
+# Dot colours on screen, as ImageMagick names them: curve 1 and curve 2.
+readonly SineRed='#FF0000'
+readonly TangentGreen='#008000'
+# Printable and steering characters typed at random; the steering letters come twice as often.
+readonly TypedCharacters=(a d e r s w a d e r s w x q A D E R S W 1 0 ' ' . ф ж é ß € ✓)
+readonly NamedKeys=(Return Tab Escape BackSpace)
+
+WorkDir=
+XvfbPid=
+OpenboxPid=
+GraphpenPid=
+CoverPid=
+Wid=
+Sanitized=0
+ReferenceWidth=
+ReferenceHeight=
+LastSample=0
+SoakStart=0
+# Set by SummariseMemory and ReportMemory.
+Count=0 First=0 Last=0 Lowest=0 Highest=0 Spread=0 MemoryLimit=0
+# Set by CountDotColours.
+Red=0 Green=0
+# The latest random event, written next to each memory sample, and the one before it.
+LastEvent=start
+PreviousEvent=start
+ReferenceSharedKiB=0
+declare -A Sent=([characters]=0 [keys]=0 [menu]=0 [resizes]=0 [minimised]=0 [covers]=0
+    [renewals]=0)
+
+Fail() {
+    echo "soak: FAIL: $*" >&2
+    exit 1
+}
+
+Log() {
+    echo "soak: $*"
+}
+
+RequireTools() {
+    local tool
+    local -A packages=([Xvfb]=xvfb [openbox]=openbox [xdotool]=xdotool [import]=imagemagick
+        [convert]=imagemagick [xwininfo]=x11-utils [xprop]=x11-utils [xmessage]=x11-utils)
+    for tool in Xvfb openbox xdotool import convert xwininfo xprop xmessage; do
+        command -v "$tool" >/dev/null ||
+            Fail "$tool is missing; install the Debian package ${packages[$tool]}"
+    done
+}
+
+# Ends only the processes this script started, the X server last.
+Cleanup() {
+    local pid
+    for pid in "$CoverPid" "$GraphpenPid" "$OpenboxPid" "$XvfbPid"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    if [ -n "$WorkDir" ]; then
+        if [ "${GRAPHPEN_SOAK_KEEP:-0}" = 1 ]; then
+            echo "soak: logs, memory samples and screenshots kept in $WorkDir"
+        else
+            rm -rf "$WorkDir"
+        fi
+    fi
+}
+
+# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS,
+# however long COMMAND itself takes.
+Poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# WaitFor SECONDS WHAT COMMAND...
+WaitFor() {
+    local seconds=$1 what=$2
+    shift 2
+    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
+}
+
+IsRunning() {
+    kill -0 "$1" 2>/dev/null
+}
+
+RequireProgramRunning() {
+    IsRunning "$GraphpenPid" ||
+        Fail "the program stopped during the soak; its log ends:" \
+            "$(tail -n 40 "$WorkDir/graphpen.log")"
+}
+
+# A private environment: the user's own openbox and Qt settings must not change the outcome.
+PrepareEnvironment() {
+    WorkDir=$(mktemp -d)
+    mkdir -m 0700 "$WorkDir/runtime" "$WorkDir/config" "$WorkDir/cache"
+    export XDG_RUNTIME_DIR=$WorkDir/runtime
+    export XDG_CONFIG_HOME=$WorkDir/config
+    export XDG_CACHE_HOME=$WorkDir/cache
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    # So that xdotool types the non-Latin characters as themselves.
+    export LC_ALL=C.UTF-8
+    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit (Qt
+    # on X11 loads it), and the exit status would no longer be the program's.
+    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
+    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+    SeedRandom
+}
+
+SeedRandom() {
+    local seed=${GRAPHPEN_SOAK_SEED:-$((($$ << 15) ^ RANDOM))}
+    RANDOM=$seed
+    Log "seed $seed"
+}
+
+XServerReportedOrStopped() {
+    grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
+}
+
+StartXServer() {
+    # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
+    Xvfb -displayfd 3 -screen 0 "$Screen" -nolisten tcp \
+        3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
+    XvfbPid=$!
+    WaitFor "$StartTimeout" "Xvfb to report its display" XServerReportedOrStopped
+    IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
+    DISPLAY=:$(head -n 1 "$WorkDir/display")
+    export DISPLAY
+    Log "X server on $DISPLAY"
+}
+
+WindowManagerReady() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+StartWindowManager() {
+    openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
+    OpenboxPid=$!
+    WaitFor "$StartTimeout" "openbox to manage the screen" WindowManagerReady
+}
+
+# Sets ClientLeft, ClientTop, ClientWidth and ClientHeight, from xwininfo: xdotool
+# getwindowgeometry counts the frame's offset twice under openbox.
+MeasureWindow() {
+    local info
+    info=$(xwininfo -id "$Wid")
+    ClientLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    ClientTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    ClientWidth=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    ClientHeight=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+WindowShownOrProgramStopped() {
+    Wid=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+    [ -n "$Wid" ] || ! IsRunning "$GraphpenPid"
+}
+
+# The frame openbox reports has reached the program once the outer size is back at 747x544.
+HasDesignedOuterSize() {
+    local extents left right top bottom
+    MeasureWindow
+    extents=$(xprop -id "$Wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    [ $((ClientWidth + left + right)) -eq 747 ] && [ $((ClientHeight + top + bottom)) -eq 544 ]
+}
+
+StartProgram() {
+    # glibc raises its threshold for giving a block a mapping of its own to the size of the
+    # largest one freed so far; later canvases then come from the heap, whose freed top it keeps
+    # up to twice that threshold, and the resident size jumps by tens of MiB while the bytes in
+    # use stay put. Pinned at its default, every canvas goes back to the system when freed.
+    GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=$QuarantineMiB \
+        "$Graphpen" >"$WorkDir/graphpen.log" 2>&1 &
+    GraphpenPid=$!
+    Poll "$StartTimeout" WindowShownOrProgramStopped ||
+        Fail "no window named Form1 within $StartTimeout s; program log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    [ -n "$Wid" ] || Fail "the program exited before showing its window; its log:" \
+        "$(cat "$WorkDir/graphpen.log")"
+    WaitFor 5 "the window to take its designed outer size" HasDesignedOuterSize
+    ReferenceWidth=$ClientWidth
+    ReferenceHeight=$ClientHeight
+    if grep -q 'libasan' "/proc/$GraphpenPid/maps"; then
+        Sanitized=1
+    fi
+    Log "client area ${ReferenceWidth}x${ReferenceHeight}, sanitizer build: $Sanitized"
+}
+
+VisibleWindowCount() {
+    xdotool search --onlyvisible --pid "$GraphpenPid" 2>/dev/null | wc -l
+}
+
+PopupIsOpen() {
+    [ "$(VisibleWindowCount)" -ge 2 ]
+}
+
+PopupIsClosed() {
+    [ "$(VisibleWindowCount)" -eq 1 ]
+}
+
+# ChooseCurve N: a right click in the middle of the client area, then N times Down and Return,
+# which does not depend on the menu's font or item height. A click that opens no menu is
+# logged and made once more.
+ChooseCurve() {
+    local downs=()
+    local i
+    for ((i = 0; i < $1; ++i)); do
+        downs+=(Down)
+    done
+    MeasureWindow
+    xdotool mousemove $((ClientLeft + ClientWidth / 2)) $((ClientTop + ClientHeight / 2)) click 3
+    if ! Poll 3 PopupIsOpen && ! PopupIsOpen; then
+        Log "a right click at $((ClientWidth / 2)),$((ClientHeight / 2)) (after: $PreviousEvent)" \
+            "opened no menu in 3 s; clicking again"
+        xdotool click 3
+        WaitFor "$StartTimeout" "the popup menu" PopupIsOpen
+    fi
+    xdotool key "${downs[@]}" Return
+    WaitFor "$StartTimeout" "the popup menu to close" PopupIsClosed
+    Sent[menu]=$((Sent[menu] + 1))
+}
+
+Activate() {
+    timeout "$StartTimeout" xdotool windowactivate --sync "$Wid" >/dev/null 2>&1 ||
+        Fail "the window could not be activated"
+}
+
+# Typed into the active window: a few characters, now and then a named key.
+TypeSomething() {
+    local count=$((RANDOM % 6 + 1)) text='' i
+    for ((i = 0; i < count; ++i)); do
+        text+=${TypedCharacters[RANDOM % ${#TypedCharacters[@]}]}
+    done
+    xdotool type --delay 15 -- "$text"
+    Sent[characters]=$((Sent[characters] + count))
+    if [ $((RANDOM % 4)) -eq 0 ]; then
+        xdotool key "${NamedKeys[RANDOM % ${#NamedKeys[@]}]}"
+        Sent[keys]=$((Sent[keys] + 1))
+    fi
+}
+
+# One time in five the smallest size, one in five the largest, else anything between.
+Resize() {
+    local width height pick=$((RANDOM % 5))
+    if [ "$pick" -eq 0 ]; then
+        width=1 height=1
+    elif [ "$pick" -eq 1 ]; then
+        width=$LargestWidth height=$LargestHeight
+    else
+        width=$((RANDOM % LargestWidth + 1)) height=$((RANDOM % LargestHeight + 1))
+    fi
+    xdotool windowsize "$Wid" "$width" "$height"
+    Sent[resizes]=$((Sent[resizes] + 1))
+    # A few ticks at that size: at the smallest the pen wraps on every tick.
+    sleep 0.3
+}
+
+IsMinimised() {
+    xprop -id "$Wid" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+MinimiseAndRestore() {
+    xdotool windowminimize "$Wid"
+    WaitFor "$StartTimeout" "the window to be minimised" IsMinimised
+    sleep 0.3
+    Activate
+    Sent[minimised]=$((Sent[minimised] + 1))
+}
+
+CoverShown() {
+    xdotool search --onlyvisible --name '^graphpen-soak-cover$'
+}
+
+# Another client's window over the client area, then gone: the program repaints what it hid.
+CoverAndUncover() {
+    MeasureWindow
+    xmessage -title graphpen-soak-cover -buttons '' \
+        -geometry "$((ClientWidth * 3 / 4 + 1))x$((ClientHeight * 3 / 4 + 1))+$ClientLeft+$ClientTop" \
+        'covering graphpen' >/dev/null 2>&1 &
+    CoverPid=$!
+    WaitFor "$StartTimeout" "the covering window" CoverShown
+    sleep 0.3
+    kill "$CoverPid"
+    wait "$CoverPid" 2>/dev/null || true
+    CoverPid=
+    Sent[covers]=$((Sent[covers] + 1))
+}
+
+RandomEvent() {
+    local pick=$((RANDOM % 100))
+    PreviousEvent=$LastEvent
+    if [ "$pick" -lt 40 ]; then
+        LastEvent=typing
+        TypeSomething
+    elif [ "$pick" -lt 55 ]; then
+        LastEvent=menu
+        ChooseCurve $((RANDOM % 4 + 1))
+    elif [ "$pick" -lt 80 ]; then
+        LastEvent=resize
+        Resize
+    elif [ "$pick" -lt 90 ]; then
+        LastEvent=minimise
+        MinimiseAndRestore
+    else
+        LastEvent=cover
+        CoverAndUncover
+    fi
+}
+
+HasReferenceSize() {
+    MeasureWindow
+    [ "$ClientWidth" -eq "$ReferenceWidth" ] && [ "$ClientHeight" -eq "$ReferenceHeight" ]
+}
+
+SharedKiB() {
+    awk '$1 == "RssShmem:" { print $2 }' "/proc/$GraphpenPid/status"
+}
+
+SharedAtMost() {
+    [ "$(SharedKiB)" -le "$1" ]
+}
+
+BackToReference() {
+    Activate
+    xdotool windowsize "$Wid" "$ReferenceWidth" "$ReferenceHeight"
+    WaitFor "$StartTimeout" "the window to take its first size again" HasReferenceSize
+    RenewBackingStore
+}
+
+# The program's shared memory is the backing stores of its window and its menu. Qt keeps a
+# window's while the window needs at least half of it, so after a resize to less than twice the
+# first area the window goes on holding the larger one, up to 1.5 MiB more. A detour through
+# 1x1 makes Qt create one of the first size again, so that every sample sees the same.
+RenewBackingStore() {
+    SharedAtMost "$ReferenceSharedKiB" && return 0
+    xdotool windowsize "$Wid" 1 1
+    WaitFor "$StartTimeout" "the backing store to shrink with the window" \
+        SharedAtMost $((ReferenceSharedKiB / 2))
+    xdotool windowsize "$Wid" "$ReferenceWidth" "$ReferenceHeight"
+    WaitFor "$StartTimeout" "the window to take its first size again" HasReferenceSize
+    WaitFor "$StartTimeout" "a backing store of the first size" SharedAtMost "$ReferenceSharedKiB"
+    Sent[renewals]=$((Sent[renewals] + 1))
+}
+
+ResidentKiB() {
+    local resident
+    resident=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$GraphpenPid/status")
+    [ -n "$resident" ] || Fail "no VmRSS in /proc/$GraphpenPid/status"
+    echo "$resident"
+}
+
+# The parts of the resident size, heap and shared memory apart, for reading a kept series.
+ResidentParts() {
+    awk '$1 ~ /^Rss(Anon|File|Shmem):$/ { printf " %s%s", $1, $2 }' "/proc/$GraphpenPid/status"
+}
+
+NowMicroseconds() {
+    echo "${EPOCHREALTIME/./}"
+}
+
+# Once a second at most, a second after the previous sample.
+SampleMemory() {
+    local wait=$((LastSample + 1000000 - $(NowMicroseconds)))
+    if [ "$wait" -gt 0 ]; then
+        sleep "$((wait / 1000000)).$(printf '%06d' $((wait % 1000000)))"
+    fi
+    LastSample=$(NowMicroseconds)
+    echo "$((SECONDS - SoakStart)) $(ResidentKiB)$(ResidentParts) after:$LastEvent" \
+        >>"$WorkDir/memory"
+}
+
+Soak() {
+    # The menu has been open once: both backing stores are there, the window's of its first size.
+    ReferenceSharedKiB=$(SharedKiB)
+    SoakStart=$SECONDS
+    local end=$((SECONDS + Minutes * 60))
+    : >"$WorkDir/memory"
+    while [ "$SECONDS" -lt "$end" ]; do
+        RandomEvent
+        RequireProgramRunning
+        BackToReference
+        SampleMemory
+    done
+    Log "events: ${Sent[characters]} characters, ${Sent[keys]} named keys," \
+        "${Sent[menu]} menu choices, ${Sent[resizes]} resizes, ${Sent[minimised]} minimise" \
+        "and restore, ${Sent[covers]} covering windows; ${Sent[renewals]} detours through 1x1" \
+        "to renew the backing store"
+}
+
+# Sets Red and Green: how many pixels of the client area have exactly the colour of curve 1's
+# dots and of curve 2's.
+CountDotColours() {
+    local shot=$WorkDir/final.png
+    import -window "$Wid" "$shot"
+    read -r Red Green < <(convert "$shot" -format %c histogram:info:- |
+        awk -v red="$SineRed" -v green="$TangentGreen" '
+            toupper($0) ~ " " red " " { r += $1 }
+            toupper($0) ~ " " green " " { g += $1 }
+            END { print r + 0, g + 0 }')
+}
+
+OnlySineShown() {
+    CountDotColours
+    [ "$Red" -gt 0 ] && [ "$Green" -eq 0 ]
+}
+
+GreenShown() {
+    CountDotColours
+    [ "$Green" -ge 10 ]
+}
+
+# Sine at speed 6 until a wipe at this size has cleared every earlier dot and put the baseline
+# back in view (a wipe while the window was tiny left it above the top), then f=tg(x): its
+# green dots must appear.
+CheckMenuStillWorks() {
+    ChooseCurve 1
+    Activate
+    xdotool type --delay 30 rrrrr
+    WaitFor 30 "red dots of f=Sin(x) alone after a wipe" OnlySineShown
+    ChooseCurve 2
+    WaitFor 10 "green dots of f=tg(x) after choosing it" GreenShown
+    Log "after the soak the menu still works: f=Sin(x) drew red, f=tg(x) then green"
+}
+
+# Sets the globals First, Last, Lowest, Highest and Count over the samples after the warm-up.
+SummariseMemory() {
+    read -r Count First Last Lowest Highest < <(awk -v from="$WarmUpSeconds" '
+        $1 >= from {
+            if (n == 0) { first = $2; low = $2; high = $2 }
+            n++; last = $2
+            if ($2 < low) low = $2
+            if ($2 > high) high = $2
+        }
+        END { print n + 0, first + 0, last + 0, low + 0, high + 0 }' "$WorkDir/memory")
+    [ "$Count" -gt 0 ] || Fail "no memory sample after the first $WarmUpSeconds s"
+}
+
+# Without a sanitizer the resident size must hold within 1 MiB. With AddressSanitizer it cannot:
+# freed blocks stay resident in its quarantine until it is full, and then enter and leave it a
+# canvas at a time; the bound is what the quarantine, two canvases at the largest size, their
+# shadow and ASan's books may take on top of the lowest sample.
+ReportMemory() {
+    SummariseMemory
+    Spread=$((Highest - Lowest))
+    MemoryLimit=$FlatLimitKiB
+    if [ "$Sanitized" -eq 1 ]; then
+        MemoryLimit=$((SanitizerHeldKiB + SanitizerBooksKiB))
+    fi
+    Log "resident size over $Count samples after ${WarmUpSeconds} s: first $First KiB," \
+        "last $Last KiB, lowest $Lowest KiB, highest $Highest KiB, spread $Spread KiB" \
+        "(limit $MemoryLimit KiB)"
+}
+
+RequireFlatMemory() {
+    [ "$Spread" -le "$MemoryLimit" ] ||
+        Fail "the resident size spread over $Spread KiB, more than $MemoryLimit KiB"
+}
+
+# Alt+F4 is openbox's default binding for closing the active window. A sanitizer build takes a
+# while to check for leaks at exit.
+CloseLikeUser() {
+    Activate
+    xdotool key alt+F4
+    local tries=300
+    while IsRunning "$GraphpenPid" && [ "$tries" -gt 0 ]; do
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    IsRunning "$GraphpenPid" && Fail "the program is still running 30 s after Alt+F4"
+    local status=0
+    wait "$GraphpenPid" || status=$?
+    GraphpenPid=
+    if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: [A-Za-z]*Sanitizer' \
+        "$WorkDir/graphpen.log"; then
+        Fail "sanitizer report in the program's output:" "$(cat "$WorkDir/graphpen.log")"
+    fi
+    [ "$status" -eq 0 ] || Fail "the program exited with status $status after Alt+F4; its log:" \
+        "$(tail -n 40 "$WorkDir/graphpen.log")"
+    Log "closed with Alt+F4, exit status 0, no sanitizer report"
+}
+
+Main() {
+    RequireTools
+    trap Cleanup EXIT
+    # So that an interrupted run still ends its X server.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    PrepareEnvironment
+    StartXServer
+    StartWindowManager
+    StartProgram
+    ChooseCurve $((RANDOM % 4 + 1))
+    Activate
+    xdotool type --delay 30 rrrrr
+    LastSample=$(NowMicroseconds)
+    Soak
+    ReportMemory
+    CheckMenuStillWorks
+    CloseLikeUser
+    RequireFlatMemory
+    Log "PASS"
+}
+
+Main

@@ -1,0 +1,60 @@
+// Every character of the Basic Multilingual Plane typed into the main window as the text of a
+// real key event: exactly the six steering letters act.
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool SameState(const animation::AnimationState& a, const animation::AnimationState& b) {
+    return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
+           a.NudgeX == b.NudgeX && a.Speed == b.Speed && a.ArgX == b.ArgX && a.PenY == b.PenY &&
+           a.BaseY == b.BaseY && a.NudgeY == b.NudgeY;
+}
+
+// A started window at speed 3, where both `e` and `r` can act.
+std::unique_ptr<TForm1> FreshForm() {
+    auto form = std::make_unique<TForm1>();
+    form->Create();
+    QTest::keyClicks(form.get(), "rr");
+    return form;
+}
+
+// The key code a keyboard would report with the character: letters as their capitals.
+void Type(TForm1& form, char16_t unit) {
+    const QChar character(unit);
+    QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier,
+                    QString(character));
+    QApplication::sendEvent(&form, &press);
+}
+
+} // namespace
+
+class EveryCharacterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Surrogate values are sent too: alone, a surrogate is no character, and the window must
+    // ignore the malformed text. A new window is built only after a character acted, so the
+    // run stays short.
+    void onlySixOfTheBasicPlaneAct() {
+        std::unique_ptr<TForm1> form = FreshForm();
+        QString acting;
+        for (char32_t code = 0; code <= 0xFFFF; ++code) {
+            const animation::AnimationState before = form->State();
+            Type(*form, static_cast<char16_t>(code));
+            if (!SameState(form->State(), before)) {
+                acting += QChar(static_cast<char16_t>(code));
+                form = FreshForm();
+            }
+        }
+        QCOMPARE(acting, QString("adersw"));
+    }
+};
+
+QTEST_MAIN(EveryCharacterTest)
+#include "every_character_test.moc"
