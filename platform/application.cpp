@@ -34,12 +34,6 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 void TApplication::Initialize() {
-    // A tick changes a few small rectangles: sending them inside the X request costs less than
-    // synchronising a shared-memory segment for each (measured: a tenth less CPU in all, for
-    // about 1.4 MiB more memory).
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
     qInstallMessageHandler(previous);
