@@ -390,31 +390,40 @@ RenewBackingStore() {
     Sent[renewals]=$((Sent[renewals] + 1))
 }
 
-ResidentKiB() {
-    local resident
-    resident=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$GraphpenPid/status")
-    [ -n "$resident" ] || Fail "no VmRSS in /proc/$GraphpenPid/status"
-    echo "$resident"
-}
-
-# The parts of the resident size, heap and shared memory apart, for reading a kept series.
-ResidentParts() {
-    awk '$1 ~ /^Rss(Anon|File|Shmem):$/ { printf " %s%s", $1, $2 }' "/proc/$GraphpenPid/status"
+# The resident size in KiB, then its parts (heap, files, shared memory) for reading a kept
+# series, all from one reading of the status file.
+MemoryReading() {
+    local reading
+    reading=$(awk '$1 == "VmRSS:" { resident = $2 }
+        $1 ~ /^Rss(Anon|File|Shmem):$/ { parts = parts " " $1 $2 }
+        END { if (resident != "") print resident parts }' "/proc/$GraphpenPid/status")
+    [ -n "$reading" ] || Fail "no VmRSS in /proc/$GraphpenPid/status"
+    echo "$reading"
 }
 
 NowMicroseconds() {
     echo "${EPOCHREALTIME/./}"
 }
 
-# Once a second at most, a second after the previous sample.
+# Once a second at most. Without a sanitizer, only once the resident size holds still for a
+# quarter of a second (for at most 2 s): the repaint after the window was uncovered or resized
+# holds an image of the window for a moment. Under AddressSanitizer there is nothing to wait
+# for: the resident size climbs steadily while the quarantine fills with what ticks free.
 SampleMemory() {
-    local wait=$((LastSample + 1000000 - $(NowMicroseconds)))
+    local wait=$((LastSample + 1000000 - $(NowMicroseconds))) reading next tries=8
     if [ "$wait" -gt 0 ]; then
         sleep "$((wait / 1000000)).$(printf '%06d' $((wait % 1000000)))"
     fi
+    reading=$(MemoryReading)
+    while [ "$Sanitized" -eq 0 ] && [ "$tries" -gt 0 ]; do
+        sleep 0.25
+        next=$(MemoryReading)
+        [ "${next%% *}" != "${reading%% *}" ] || break
+        reading=$next
+        tries=$((tries - 1))
+    done
     LastSample=$(NowMicroseconds)
-    echo "$((SECONDS - SoakStart)) $(ResidentKiB)$(ResidentParts) after:$LastEvent" \
-        >>"$WorkDir/memory"
+    echo "$((SECONDS - SoakStart)) $reading after:$LastEvent" >>"$WorkDir/memory"
 }
 
 Soak() {
