@@ -7,6 +7,8 @@
 # Set GRAPHPEN_E2E_KEEP=1 to keep the screenshots and logs; their folder is printed at the end.
 set -euo pipefail
 
+source "$(dirname "$0")/../x11_session.sh"
+
 readonly Graphpen=$1
 readonly TrailCheck=$2
 
@@ -70,17 +72,6 @@ Poll() {
     done
 }
 
-# WaitFor SECONDS WHAT COMMAND...
-WaitFor() {
-    local seconds=$1 what=$2
-    shift 2
-    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
-}
-
-IsRunning() {
-    kill -0 "$1" 2>/dev/null
-}
-
 # A private environment: the user's own openbox and Qt settings must not change the outcome.
 PrepareEnvironment() {
     WorkDir=$(mktemp -d)
@@ -96,10 +87,6 @@ PrepareEnvironment() {
     export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
 }
 
-XServerReportedOrStopped() {
-    grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
-}
-
 StartXServer() {
     # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
@@ -109,16 +96,6 @@ StartXServer() {
     IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
     export DISPLAY=:$(head -n 1 "$WorkDir/display")
     Log "X server on $DISPLAY"
-}
-
-WindowManagerReady() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-
-StartWindowManager() {
-    openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
-    OpenboxPid=$!
-    WaitFor "$StartTimeout" "openbox to manage the screen" WindowManagerReady
 }
 
 # Sets ClientLeft, ClientTop, ClientWidth, ClientHeight and FrameWidth, FrameHeight. xdotool
@@ -146,11 +123,6 @@ HasDesignedOuterSize() {
         [ $((ClientHeight + FrameHeight)) -eq "$OuterHeight" ]
 }
 
-WindowShownOrProgramStopped() {
-    Wid=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
-    [ -n "$Wid" ] || ! IsRunning "$GraphpenPid"
-}
-
 StartProgram() {
     "$Graphpen" >"$WorkDir/graphpen.log" 2>&1 &
     GraphpenPid=$!
@@ -173,18 +145,6 @@ StartProgram() {
     fi
     Log "client area ${ClientWidth}x${ClientHeight} at $ClientLeft,$ClientTop," \
         "frame ${FrameWidth}x${FrameHeight}"
-}
-
-VisibleWindowCount() {
-    xdotool search --onlyvisible --pid "$GraphpenPid" 2>/dev/null | wc -l
-}
-
-PopupIsOpen() {
-    [ "$(VisibleWindowCount)" -ge 2 ]
-}
-
-PopupIsClosed() {
-    [ "$(VisibleWindowCount)" -eq 1 ]
 }
 
 # Right-click in the client area, then Down and Return pick the first item without depending

@@ -14,6 +14,8 @@
 # printed at the end.
 set -euo pipefail
 
+source "$(dirname "$0")/../x11_session.sh"
+
 if [ $# -ne 2 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 MINUTES GRAPHPEN (MINUTES a whole number from 1)" >&2
     exit 2
@@ -118,17 +120,6 @@ Poll() {
     done
 }
 
-# WaitFor SECONDS WHAT COMMAND...
-WaitFor() {
-    local seconds=$1 what=$2
-    shift 2
-    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
-}
-
-IsRunning() {
-    kill -0 "$1" 2>/dev/null
-}
-
 RequireProgramRunning() {
     IsRunning "$GraphpenPid" ||
         Fail "the program stopped during the soak; its log ends:" \
@@ -159,10 +150,6 @@ SeedRandom() {
     Log "seed $seed"
 }
 
-XServerReportedOrStopped() {
-    grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
-}
-
 StartXServer() {
     # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
     Xvfb -displayfd 3 -screen 0 "$Screen" -nolisten tcp \
@@ -175,16 +162,6 @@ StartXServer() {
     Log "X server on $DISPLAY"
 }
 
-WindowManagerReady() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-
-StartWindowManager() {
-    openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
-    OpenboxPid=$!
-    WaitFor "$StartTimeout" "openbox to manage the screen" WindowManagerReady
-}
-
 # Sets ClientLeft, ClientTop, ClientWidth and ClientHeight, from xwininfo: xdotool
 # getwindowgeometry counts the frame's offset twice under openbox.
 MeasureWindow() {
@@ -194,11 +171,6 @@ MeasureWindow() {
     ClientTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     ClientWidth=$(sed -n 's/^ *Width: *//p' <<<"$info")
     ClientHeight=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
-WindowShownOrProgramStopped() {
-    Wid=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
-    [ -n "$Wid" ] || ! IsRunning "$GraphpenPid"
 }
 
 # The frame openbox reports has reached the program once the outer size is back at 747x544.
@@ -232,18 +204,6 @@ StartProgram() {
         Sanitized=1
     fi
     Log "client area ${ReferenceWidth}x${ReferenceHeight}, sanitizer build: $Sanitized"
-}
-
-VisibleWindowCount() {
-    xdotool search --onlyvisible --pid "$GraphpenPid" 2>/dev/null | wc -l
-}
-
-PopupIsOpen() {
-    [ "$(VisibleWindowCount)" -ge 2 ]
-}
-
-PopupIsClosed() {
-    [ "$(VisibleWindowCount)" -eq 1 ]
 }
 
 # ChooseCurve N: a right click in the middle of the client area, then N times Down and Return,
@@ -298,6 +258,7 @@ Resize() {
         width=$((RANDOM % LargestWidth + 1)) height=$((RANDOM % LargestHeight + 1))
     fi
     xdotool windowsize "$Wid" "$width" "$height"
+    LastEvent=resize-${width}x$height
     Sent[resizes]=$((Sent[resizes] + 1))
     # A few ticks at that size: at the smallest the pen wraps on every tick.
     sleep 0.3
@@ -344,7 +305,6 @@ RandomEvent() {
         LastEvent=menu
         ChooseCurve $((RANDOM % 4 + 1))
     elif [ "$pick" -lt 80 ]; then
-        LastEvent=resize
         Resize
     elif [ "$pick" -lt 90 ]; then
         LastEvent=minimise
