@@ -44,7 +44,12 @@ void TCanvas::Scroll(int dx, int dy) {
 // background.
 void TCanvas::Rebuild(QSize size, QPoint offset) {
     QImage rebuilt(size, QImage::Format_RGB32);
-    rebuilt.fill(ToQColor(Background));
-    QPainter(&rebuilt).drawImage(offset, Backing);
+    // A window shrunk until the scroll bars take it all has no surface left to paint on.
+    if (!rebuilt.isNull()) {
+        rebuilt.fill(ToQColor(Background));
+        if (!Backing.isNull()) {
+            QPainter(&rebuilt).drawImage(offset, Backing);
+        }
+    }
     Backing = std::move(rebuilt);
 }

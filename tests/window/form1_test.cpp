@@ -4,6 +4,7 @@
 #include "animation/status_texts.h"
 #include "window/form1.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -336,6 +337,21 @@ private slots:
         QVERIFY(vertical->isHidden());
         QApplication::processEvents();
         QVERIFY(!Form->grab().isNull());
+    }
+
+    // Shrunk until the scroll bars take the whole client area, the window still ticks and
+    // repaints without a single warning from the painter.
+    void tinyWindowWithScrollBarsStaysQuiet() {
+        ShowAndChoose(Form->ftgx1);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        Form->Image1->SetLeft(5000);
+        Form->Image1->SetTop(5000);
+        for (const QSize size : {QSize(10, 10), QSize(1, 1), QSize(739, 517)}) {
+            Form->resize(size);
+            QApplication::processEvents();
+            Ticks(50);
+            QVERIFY(!Form->grab().isNull());
+        }
     }
 
     // Shrinking the window behind the pen makes the next tick wrap.
