@@ -1,9 +1,31 @@
 # Helpers for the tests that drive the real program on a private X server with openbox.
-# Sourced, not run. The sourcing script defines Fail and Poll, and sets WorkDir, XvfbPid,
+# Sourced, not run. The sourcing script defines Fail, and sets WorkDir, XvfbPid,
 # OpenboxPid, GraphpenPid, Wid and StartTimeout.
 
 IsRunning() {
     kill -0 "$1" 2>/dev/null
+}
+
+# StopProcesses PID...: ends those of the given processes that still run, in that order.
+StopProcesses() {
+    local pid
+    for pid in "$@"; do
+        if [ -n "$pid" ] && IsRunning "$pid"; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
+# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS,
+# however long COMMAND itself takes.
+Poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 
 # WaitFor SECONDS WHAT COMMAND...

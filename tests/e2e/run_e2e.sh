@@ -45,13 +45,7 @@ RequireTools() {
 
 # Ends only the processes this script started, the program first, the X server last.
 Cleanup() {
-    local pid
-    for pid in "$GraphpenPid" "$OpenboxPid" "$XvfbPid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    StopProcesses "$GraphpenPid" "$OpenboxPid" "$XvfbPid"
     if [ -n "$WorkDir" ]; then
         if [ "${GRAPHPEN_E2E_KEEP:-0}" = 1 ]; then
             echo "e2e: screenshots and logs kept in $WorkDir"
@@ -59,17 +53,6 @@ Cleanup() {
             rm -rf "$WorkDir"
         fi
     fi
-}
-
-# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-Poll() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
 }
 
 # A private environment: the user's own openbox and Qt settings must not change the outcome.

@@ -93,13 +93,7 @@ RequireTools() {
 
 # Ends only the processes this script started, the X server last.
 Cleanup() {
-    local pid
-    for pid in "$CoverPid" "$GraphpenPid" "$OpenboxPid" "$XvfbPid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    StopProcesses "$CoverPid" "$GraphpenPid" "$OpenboxPid" "$XvfbPid"
     if [ -n "$WorkDir" ]; then
         if [ "${GRAPHPEN_SOAK_KEEP:-0}" = 1 ]; then
             echo "soak: logs, memory samples and screenshots kept in $WorkDir"
@@ -107,17 +101,6 @@ Cleanup() {
             rm -rf "$WorkDir"
         fi
     fi
-}
-
-# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS,
-# however long COMMAND itself takes.
-Poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
 }
 
 RequireProgramRunning() {
