@@ -6,13 +6,18 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
 std::atomic<bool> Guarding = false;
 std::atomic<QtMessageHandler> Forward = nullptr;
 
+// On Wayland more than one thread may notice the loss at once: the first one tells the user
+// and ends the process, the others wait for that end.
 [[noreturn]] void EndForLostDisplay() {
+    static std::mutex ending;
+    ending.lock();
     std::fputs("graphpen: the connection to the display was lost\n", stderr);
     std::_Exit(1);
 }
