@@ -1,9 +1,7 @@
 #include "platform/form.h"
 
-#include "platform/image.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
-#include "platform/status_bar.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -11,43 +9,111 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
 
-TForm::TForm() : FormCanvas(*this, clBtnHighlight) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_StaticContents);
+namespace {
+
+struct BarsShown {
+    bool Horizontal = false;
+    bool Vertical = false;
+};
+
+// A bar in one direction takes room from the other, so a second pass settles both.
+BarsShown FitBars(QSize area, QSize thickness, int contentRight, int contentBottom) {
+    BarsShown shown;
+    for (int pass = 0; pass < 2; ++pass) {
+        shown.Horizontal = contentRight > area.width() - (shown.Vertical ? thickness.width() : 0);
+        shown.Vertical =
+            contentBottom > area.height() - (shown.Horizontal ? thickness.height() : 0);
+    }
+    return shown;
+}
+
+Qt::ScrollBarPolicy Policy(bool shown) {
+    return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+} // namespace
+
+TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
+    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     // Dead keys and Compose sequences then arrive as the one character they make.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The canvas covers every pixel of the client area it repaints.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_StaticContents);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FormCanvas.Resize(size());
 }
+
+TForm::~TForm() = default;
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     move(left, top);
     resize(width - FrameSize.width(), height - FrameSize.height());
 }
 
+int TForm::ClientWidth() const {
+    const bool shown = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    return width() - (shown ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+int TForm::ClientHeight() const {
+    const bool shown = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    return height() - (shown ? horizontalScrollBar()->sizeHint().height() : 0);
+}
+
 void TForm::SetColor(TColor color) {
     FormCanvas.SetBackground(color);
 }
 
+void TForm::SetAutoScroll(bool autoScroll) {
+    AutoScroll = autoScroll;
+    UpdateScrollRange();
+}
+
+TStatusBar* TForm::AddStatusBar() {
+    StatusBar = new TStatusBar(this);
+    return StatusBar;
+}
+
 void TForm::Create() {
+    Realign();
+    UpdateScrollRange();
     if (OnCreate) {
         OnCreate();
     }
 }
 
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
         FollowFrame();
+        break;
+    case QEvent::LayoutRequest: // the status bar's height changed
+        Realign();
+        UpdateScrollRange();
+        break;
+    default:
+        break;
     }
-    return QWidget::event(event);
+    return QAbstractScrollArea::event(event);
 }
 
-// The outer size stays what it was when the window system first reports the real frame, so
-// the client area becomes what lies inside it.
+// The outer size stays what it was until the window system first reports the real frame, so
+// the client area becomes what lies inside it. A maximized, full-screen or restored window
+// then takes what the window manager gives it, whatever its frame.
 void TForm::FollowFrame() {
     const QWindow* window = windowHandle();
     if (window == nullptr) {
@@ -60,84 +126,90 @@ void TForm::FollowFrame() {
     }
     const QSize outer = size() + FrameSize;
     FrameSize = reported;
-    resize(outer - FrameSize);
+    if (!FrameReported && windowState() == Qt::WindowNoState) {
+        resize(outer - FrameSize);
+    }
+    FrameReported = true;
 }
 
-void TForm::SetAutoScroll(bool autoScroll) {
-    AutoScroll = autoScroll;
-    UpdateScrollRange();
-}
-
-void TForm::ControlMoved() {
-    UpdateScrollRange();
-}
-
-// Docked controls sit at the bottom of the client area, the canvas fills it, the scroll bars
-// lie beside it.
+// The status bar lies in the viewport's bottom margin, so the viewport is the client area above
+// it; the canvas spans the whole client area, as the animation sees it.
 void TForm::Realign() {
     const QSize client(ClientWidth(), ClientHeight());
     FormCanvas.Resize(client);
-    for (QObject* child : children()) {
-        if (auto* bar = dynamic_cast<TStatusBar*>(child)) {
-            bar->setGeometry(0, client.height() - bar->height(), client.width(), bar->height());
-        }
+    const int docked = StatusBar != nullptr ? StatusBar->height() : 0;
+    if (viewportMargins().bottom() != docked) {
+        setViewportMargins(0, 0, 0, docked);
     }
-    ScrollBars.Place(size());
+    if (StatusBar != nullptr) {
+        StatusBar->setGeometry(0, client.height() - docked, client.width(), docked);
+    }
 }
 
-// The content's extent, in coordinates scrolled back to the origin: the pictures' right and
-// bottom edges, and below them the docked controls.
+// The content's extent, in coordinates scrolled back to the origin: the controls' right and
+// bottom edges, and below them the status bar.
 void TForm::UpdateScrollRange() {
-    if (UpdatingScrollRange) {
-        return;
-    }
-    UpdatingScrollRange = true;
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     int right = 0;
     int bottom = 0;
-    int docked = 0;
-    for (const QObject* child : children()) {
-        if (const auto* picture = dynamic_cast<const TImage*>(child)) {
-            const QRect placed = picture->geometry().translated(ScrollBars.Position());
+    if (AutoScroll) {
+        for (const auto& control : Controls) {
+            const QRect placed = control->BoundsRect().translated(scrolled);
             right = std::max(right, placed.right() + 1);
             bottom = std::max(bottom, placed.bottom() + 1);
-        } else if (const auto* bar = dynamic_cast<const TStatusBar*>(child)) {
-            docked += bar->height();
         }
     }
-    if (!AutoScroll) {
-        right = 0;
-        bottom = 0;
-    }
-    if (ScrollBars.Fit(size(), right, bottom + docked)) {
+    const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
+    const QSize thickness(verticalScrollBar()->sizeHint().width(),
+                          horizontalScrollBar()->sizeHint().height());
+    const BarsShown shown = FitBars(size(), thickness, right, bottom + docked);
+    const int clientWidth = width() - (shown.Vertical ? thickness.width() : 0);
+    const int clientHeight = height() - (shown.Horizontal ? thickness.height() : 0);
+
+    horizontalScrollBar()->setRange(0, shown.Horizontal ? right - clientWidth : 0);
+    horizontalScrollBar()->setPageStep(std::max(1, clientWidth));
+    verticalScrollBar()->setRange(0, shown.Vertical ? bottom + docked - clientHeight : 0);
+    verticalScrollBar()->setPageStep(std::max(1, clientHeight));
+    if (horizontalScrollBarPolicy() != Policy(shown.Horizontal) ||
+        verticalScrollBarPolicy() != Policy(shown.Vertical)) {
+        setHorizontalScrollBarPolicy(Policy(shown.Horizontal));
+        setVerticalScrollBarPolicy(Policy(shown.Vertical));
         Realign();
     }
-    UpdatingScrollRange = false;
 }
 
-// The dots move with the content; the pictures keep their place on it.
-void TForm::ScrollContent(int dx, int dy) {
+void TForm::ControlMoved(const TGraphicControl& control, const QRect& before) {
+    viewport()->update(before.united(control.BoundsRect()));
+    UpdateScrollRange();
+}
+
+void TForm::ControlChanged(const TGraphicControl& control) {
+    viewport()->update(control.BoundsRect());
+}
+
+// The dots move with the content; the controls keep their place on it.
+void TForm::scrollContentsBy(int dx, int dy) {
     FormCanvas.Scroll(dx, dy);
-    for (QObject* child : children()) {
-        if (auto* picture = dynamic_cast<TImage*>(child)) {
-            picture->ShiftBy(dx, dy);
-        }
+    for (const auto& control : Controls) {
+        control->ShiftBy(dx, dy);
     }
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QImage& image = FormCanvas.Image();
-    if (!image.rect().contains(event->rect())) {
-        // The corner between two scroll bars.
-        painter.fillRect(event->rect(), palette().window());
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, FormCanvas.Image(), dirty);
+    for (const auto& control : Controls) {
+        if (control->BoundsRect().intersects(dirty)) {
+            control->Paint(painter, dirty);
+        }
     }
-    painter.drawImage(event->rect(), image, event->rect());
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
     Realign();
     UpdateScrollRange();
-    QWidget::resizeEvent(event);
+    QAbstractScrollArea::resizeEvent(event);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
@@ -146,7 +218,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TypeCharacters(TypedText(*event));
-    QWidget::keyPressEvent(event);
+    // Not the scroll area's: arrow and page keys do not scroll, the program never sets the
+    // position.
+    event->ignore();
 }
 
 void TForm::inputMethodEvent(QInputMethodEvent* event) {
@@ -168,11 +242,15 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // From the keyboard the menu opens at the mouse when it is over the window, else at the
-// client area's corner.
+// client area's corner. It opens from the event loop, after the press that asked for it: a
+// menu opened during a right press that the toolkit counts as a double click's second press
+// receives that double click and closes at once.
 void TForm::ShowPopupMenu(const QPoint& globalPosition) {
     if (PopupMenu == nullptr) {
         return;
     }
     const bool overWindow = rect().contains(mapFromGlobal(globalPosition));
-    PopupMenu->Popup(overWindow ? globalPosition : mapToGlobal(QPoint(0, 0)));
+    const QPoint at = overWindow ? globalPosition : mapToGlobal(QPoint(0, 0));
+    QMetaObject::invokeMethod(
+        this, [this, at] { PopupMenu->Popup(at); }, Qt::QueuedConnection);
 }

@@ -1,21 +1,25 @@
-// A top-level window whose client area is a canvas, with docked controls, scroll bars that
-// follow the pictures on it, and a popup menu.
+// A top-level window whose client area is a canvas with graphic controls painted over it, a
+// status bar docked at the bottom, scroll bars that follow the controls, and a popup menu.
 #pragma once
 
 #include "platform/canvas.h"
 #include "platform/colours.h"
-#include "platform/form_scroll_bars.h"
+#include "platform/graphic_control.h"
+#include "platform/status_bar.h"
 
+#include <QAbstractScrollArea>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TPopupMenu;
 
-class TForm : public QWidget {
+class TForm : public QAbstractScrollArea, private TControlHost {
 public:
     TForm();
+    ~TForm() override;
 
     // Outer position and size, frame and caption bar included.
     void SetBounds(int left, int top, int width, int height);
@@ -23,46 +27,59 @@ public:
     // of the desktop the layout was designed on.
     int Width() const { return width() + FrameSize.width(); }
     int Height() const { return height() + FrameSize.height(); }
-    // Scroll bars, while shown, take their room from the client area.
-    int ClientWidth() const { return width() - ScrollBars.Taken().width(); }
-    int ClientHeight() const { return height() - ScrollBars.Taken().height(); }
+    // The area inside the frame less the scroll bars shown; the status bar lies within it.
+    int ClientWidth() const;
+    int ClientHeight() const;
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(TColor color);
     void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
     TCanvas& Canvas() { return FormCanvas; }
-    // On by default: a scroll bar appears while a picture reaches beyond the client area.
+    // On by default: a scroll bar appears while a control reaches beyond the client area.
     void SetAutoScroll(bool autoScroll);
 
-    // Told by the form's controls: a picture moved, or a docked control changed its size.
-    void ControlMoved();
-    void Realign();
+    // A graphic control on this form, owned by it and painted in its list's order.
+    template <class Control> Control* InsertControl() {
+        auto control = std::make_unique<Control>(static_cast<TControlHost&>(*this));
+        Control* inserted = control.get();
+        Controls.push_back(std::move(control));
+        return inserted;
+    }
+    // The form's status bar, docked to the bottom of the client area.
+    TStatusBar* AddStatusBar();
 
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
 
-    // Fires OnCreate: the window and its components exist, and it is not shown yet.
+    // Lays out the built form and fires OnCreate: the window and its components exist, and it
+    // is not shown yet.
     void Create();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ControlMoved(const TGraphicControl& control, const QRect& before) override;
+    void ControlChanged(const TGraphicControl& control) override;
+
     void FollowFrame();
+    void Realign();
+    void UpdateScrollRange();
     void ShowPopupMenu(const QPoint& globalPosition);
     void TypeCharacters(const QString& text);
-    void UpdateScrollRange();
-    void ScrollContent(int dx, int dy);
 
     QSize FrameSize{8, 27};
+    // Whether the window system has reported the real frame yet.
+    bool FrameReported = false;
     TCanvas FormCanvas;
+    std::vector<std::unique_ptr<TGraphicControl>> Controls;
+    TStatusBar* StatusBar = nullptr;
     TPopupMenu* PopupMenu = nullptr;
     bool AutoScroll = true;
-    bool UpdatingScrollRange = false;
-    FormScrollBars ScrollBars{*this, [this](int dx, int dy) { ScrollContent(dx, dy); }};
 };

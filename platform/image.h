@@ -1,8 +1,10 @@
-// A picture control: a child widget that shows a bitmap and is moved by its Left and Top.
+// A picture control: a graphic control that shows a bitmap, optionally scaled to its size and
+// with its background colour left out.
 #pragma once
 
+#include "platform/graphic_control.h"
+
 #include <QImage>
-#include <QWidget>
 
 class TBitmap {
 public:
@@ -17,21 +19,9 @@ private:
     QImage Picture;
 };
 
-class TImage : public QWidget {
+class TImage : public TGraphicControl {
 public:
-    explicit TImage(QWidget* owner);
-
-    // The edges as assigned: far beyond any screen the widget itself stays at a distance Qt's
-    // geometry can hold, out of sight all the same.
-    int Left() const { return LeftEdge; }
-    int Top() const { return TopEdge; }
-    void SetLeft(int left);
-    void SetTop(int top);
-    // Moves by (dx, dy), as when the form's content scrolls; the edges saturate at the limits.
-    void ShiftBy(int dx, int dy);
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetBounds(int left, int top, int width, int height);
+    using TGraphicControl::TGraphicControl;
 
     void SetPicture(TBitmap picture);
     // The picture is scaled to the control's size.
@@ -39,16 +29,15 @@ public:
     // The colour of the picture's bottom-left pixel is not drawn.
     void SetTransparent(bool transparent);
 
+    void Paint(QPainter& painter, const QRect& dirty) override;
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void Resized() override { Prepare(); }
 
 private:
-    void Place();
     void Prepare();
     QImage Prepared() const;
 
-    int LeftEdge = 0;
-    int TopEdge = 0;
     bool Stretch = false;
     bool Transparent = false;
     TBitmap Picture;

@@ -1,7 +1,5 @@
 #include "platform/status_bar.h"
 
-#include "platform/form.h"
-
 #include <QEvent>
 #include <QFrame>
 #include <QPaintEvent>
@@ -63,11 +61,9 @@ TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this))
     SetHeight(19);
 }
 
+// A form that shows its bar learns of the new height from the toolkit's layout request.
 void TStatusBar::SetHeight(int height) {
     setFixedHeight(height);
-    if (auto* form = dynamic_cast<TForm*>(parentWidget())) {
-        form->Realign();
-    }
 }
 
 TStatusPanel& TStatusBar::AddPanel() {

@@ -18,9 +18,9 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    TImage* Image1 = new TImage(this);
+    TImage* Image1 = InsertControl<TImage>();
     TTimer* Timer1 = new TTimer(this);
-    TStatusBar* StatusBar1 = new TStatusBar(this);
+    TStatusBar* StatusBar1 = AddStatusBar();
     TPopupMenu* PopupMenu1 = new TPopupMenu(this);
     TMenuItem* fSinx1;
     TMenuItem* ftgx1;

@@ -4,6 +4,7 @@
 #include "animation/status_texts.h"
 #include "window/form1.h"
 
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -15,6 +16,21 @@ constexpr QRgb Red = 0xFFFF0000;
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text);
 }
+
+// The regions of the paints a widget receives.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget& widget) { widget.installEventFilter(this); }
+
+    std::vector<QRegion> Regions;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -28,13 +44,11 @@ private:
     QRgb Backing(int x, int y) const { return Form->Canvas().Image().pixel(x, y); }
 
     QScrollBar* Bar(Qt::Orientation orientation) const {
-        for (QScrollBar* bar : Form->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
-            if (bar->orientation() == orientation) {
-                return bar;
-            }
-        }
-        return nullptr;
+        return orientation == Qt::Horizontal ? Form->horizontalScrollBar()
+                                             : Form->verticalScrollBar();
     }
+
+    bool Shown(const QScrollBar* bar) const { return bar->isVisibleTo(Form.get()); }
 
     void ShowAndChoose(QAction* curve) {
         Form->show();
@@ -67,7 +81,7 @@ private slots:
         QCOMPARE(Form->windowTitle(), QString("Form1"));
         QCOMPARE(Form->Image1->Left(), 0);
         QCOMPARE(Form->Image1->Top(), 242);
-        QCOMPARE(Form->Image1->size(), QSize(90, 72));
+        QCOMPARE(QSize(Form->Image1->Width(), Form->Image1->Height()), QSize(90, 72));
         QVERIFY(!Form->Timer1->Enabled());
         QCOMPARE(Form->Timer1->Interval(), 1);
     }
@@ -215,31 +229,64 @@ private slots:
         QVERIFY(shown.pixel(left + 1, top + 1) != Backing(left + 1, top + 1));
     }
 
-    // Enlarging the window moves the next wrap to the right, shows the background in the new
-    // area, and the wipe then covers the whole new client area.
-    void resizeMovesWrapAndWipeCoversIt() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->fSinx1->trigger();
-        Form->Timer1->SetEnabled(false);
-        const QSize frame = Form->frameGeometry().size() - Form->size();
-        Form->resize(1200, 700);
-        QCOMPARE(Form->Width(), 1200 + frame.width());
-        QTRY_COMPARE(Form->Canvas().Image().size(), QSize(1200, 700));
-        QCOMPARE(Backing(1100, 650), Form->Canvas().Image().pixel(5, 5));
+    // The wrap follows the outer size at the moment of the tick: enlarged, the pen goes on
+    // further right, the area it grew by shows the background, and the wipe covers the whole
+    // new client area; shrunk behind the pen, the very next tick wraps.
+    void resizeMovesWrap_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("ticksBefore");
+        QTest::addColumn<bool>("wrapsAtOnce");
+        QTest::newRow("enlarged") << QSize(1200, 700) << 0 << false;
+        QTest::newRow("shrunk behind the pen") << QSize(300, 200) << 600 << true;
+    }
 
+    void resizeMovesWrap() {
+        QFETCH(QSize, size);
+        QFETCH(int, ticksBefore);
+        QFETCH(bool, wrapsAtOnce);
+        ShowAndChoose(Form->fSinx1);
+        Ticks(ticksBefore);
+        const QSize frame = QSize(Form->Width(), Form->Height()) - Form->size();
+        Form->resize(size);
+        QCOMPARE(QSize(Form->Width(), Form->Height()), size + frame);
+        const QPoint corner(Form->ClientWidth() - 1, Form->ClientHeight() - 1);
+        QCOMPARE(Form->Canvas().Image().size(), QSize(corner.x() + 1, corner.y() + 1));
+        if (!wrapsAtOnce) {
+            QCOMPARE(Backing(corner.x(), corner.y()), ToQColor(clBtnHighlight).rgb());
+        }
+
+        int ticks = 0;
         while (Form->Image1->Left() + 100 <= Form->Width()) {
             const double before = Form->State().ArgX;
             Ticks(1);
+            ++ticks;
             QVERIFY(Form->State().ArgX > before);
         }
-        QCOMPARE(Form->Image1->Left(), Form->Width() - 99);
-        Form->Canvas().Pixels(1150, 650) = clBlue;
+        QCOMPARE(ticks == 0, wrapsAtOnce);
+        Form->Canvas().Pixels(corner.x(), corner.y()) = clBlue;
         Ticks(1);
 
         QCOMPARE(Form->State().ArgX, 1.0);
-        QCOMPARE(Form->State().BaseY, (700 + frame.height()) / 2.0 - 30);
-        QCOMPARE(Backing(1150, 650), qRgb(255, 255, 255));
+        QCOMPARE(Form->State().BaseY, Form->Height() / 2.0 - 30);
+        QCOMPARE(Backing(corner.x(), corner.y()), qRgb(255, 255, 255));
+    }
+
+    // The picture has no window of its own: a move repaints, in the one paint of the client
+    // area, the rectangle it left and the one it entered, and nothing else.
+    void pictureMoveRepaintsOldAndNewRectangle() {
+        ShowAndChoose(Form->fSinx1);
+        QVERIFY(Form->viewport()->findChildren<QWidget*>().isEmpty());
+        QApplication::processEvents();
+        PaintSpy spy(*Form->viewport());
+        const QRect before(Form->Image1->Left(), Form->Image1->Top(), 90, 72);
+
+        Form->Image1->SetLeft(before.left() + 2);
+        Form->Image1->SetTop(before.top() + 3);
+
+        QTRY_VERIFY(!spy.Regions.empty());
+        QApplication::processEvents();
+        QCOMPARE(spy.Regions.size(), 1U);
+        QCOMPARE(spy.Regions.front().boundingRect(), before.united(before.translated(2, 3)));
     }
 
     // A scroll bar appears while the picture, or its bottom plus the status bar, reaches beyond
@@ -250,24 +297,28 @@ private slots:
         QScrollBar* vertical = Bar(Qt::Vertical);
         QScrollBar* horizontal = Bar(Qt::Horizontal);
         QVERIFY(vertical && horizontal);
-        QVERIFY(vertical->isHidden() && horizontal->isHidden());
+        QVERIFY(!Shown(vertical) && !Shown(horizontal));
 
         Form->Image1->SetTop(client.height() - 19 - 72); // just inside
-        QVERIFY(vertical->isHidden());
+        QVERIFY(!Shown(vertical));
         Form->Image1->SetTop(client.height() - 19 - 72 + 10);
-        QVERIFY(!vertical->isHidden());
+        QVERIFY(Shown(vertical));
         QCOMPARE(vertical->maximum(), 10);
         QCOMPARE(Form->ClientWidth(), client.width() - vertical->width());
         QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
-        QCOMPARE(Form->StatusBar1->width(), Form->ClientWidth());
+        QCOMPARE(Form->StatusBar1->geometry(),
+                 QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
+        // The viewport is the client area above the status bar.
+        QCOMPARE(Form->viewport()->geometry(),
+                 QRect(0, 0, Form->ClientWidth(), Form->ClientHeight() - 19));
 
         Form->Image1->SetLeft(client.width());
-        QVERIFY(!horizontal->isHidden());
+        QVERIFY(Shown(horizontal));
         QCOMPARE(Form->ClientHeight(), client.height() - horizontal->height());
 
         Form->Image1->SetLeft(0);
         Form->Image1->SetTop(0);
-        QVERIFY(vertical->isHidden() && horizontal->isHidden());
+        QVERIFY(!Shown(vertical) && !Shown(horizontal));
         QCOMPARE(QSize(Form->ClientWidth(), Form->ClientHeight()), client);
     }
 
@@ -284,7 +335,7 @@ private slots:
         }
         Ticks(50);
         QScrollBar* vertical = Bar(Qt::Vertical);
-        QVERIFY(!vertical->isHidden());
+        QVERIFY(Shown(vertical));
         QVERIFY(vertical->maximum() >= 20);
         const int dotX = Form->Image1->Left() - 2;
         const int dotY = Form->Image1->Top() - 2;
@@ -306,17 +357,27 @@ private slots:
         QCOMPARE(Form->Image1->Top(), animation::Round(Form->State().PenY));
     }
 
-    // A horizontal scroll shifts the picture's left edge, which the next wrap test reads.
+    // A horizontal scroll shifts the picture's left edge, which the next tick's wrap test
+    // reads: still past the wrap, the tick wraps. With the pen back at the left the bar goes,
+    // and the content, picture included, returns by the 30 pixels to scroll position 0 until
+    // the tick after puts the picture where the curve says.
     void horizontalScrollShiftsPictureLeft() {
         ShowAndChoose(Form->fSinx1);
+        Ticks(5);
         Form->Image1->SetLeft(Form->ClientWidth() + 40);
         QScrollBar* horizontal = Bar(Qt::Horizontal);
-        QVERIFY(!horizontal->isHidden());
+        QVERIFY(Shown(horizontal));
 
         horizontal->setValue(30);
 
         QCOMPARE(Form->Image1->Left(), Form->ClientWidth() + 40 - 30);
         QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
+        Ticks(1);
+        QCOMPARE(Form->State().ArgX, 1.0);
+        QVERIFY(!Shown(horizontal));
+        QCOMPARE(Form->Image1->Left(), Form->State().PenLeft + 30);
+        Ticks(1);
+        QCOMPARE(Form->Image1->Left(), Form->State().PenLeft);
     }
 
     // Curve 2 throws the picture tens of thousands of pixels down: a long scroll range, no
@@ -327,14 +388,14 @@ private slots:
         int longest = 0;
         for (int i = 0; i < 3000; ++i) {
             Ticks(1);
-            longest = std::max(longest, vertical->isHidden() ? 0 : vertical->maximum());
+            longest = std::max(longest, Shown(vertical) ? vertical->maximum() : 0);
             QCOMPARE(Form->Image1->Top(), animation::Round(Form->State().PenY));
         }
         QVERIFY2(longest > 20000, qPrintable(QString::number(longest)));
         while (Form->Image1->Top() > 200 || Form->Image1->Top() < 0) {
             Ticks(1);
         }
-        QVERIFY(vertical->isHidden());
+        QVERIFY(!Shown(vertical));
         QApplication::processEvents();
         QVERIFY(!Form->grab().isNull());
     }
@@ -352,16 +413,6 @@ private slots:
             Ticks(50);
             QVERIFY(!Form->grab().isNull());
         }
-    }
-
-    // Shrinking the window behind the pen makes the next tick wrap.
-    void shrinkBehindPenWrapsAtOnce() {
-        Form->fSinx1->trigger();
-        Form->Timer1->SetEnabled(false);
-        Ticks(600);
-        Form->resize(300, 200);
-        Ticks(1);
-        QCOMPARE(Form->State().ArgX, 1.0);
     }
 };
 
