@@ -1,6 +1,6 @@
 #include "platform/timer.h"
 
-#include <algorithm>
+#include "platform/timer_schedule.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner) {
     Trigger.setSingleShot(true);
@@ -28,26 +28,18 @@ void TTimer::Restart() {
     if (!IsEnabled || IntervalMs <= 0) {
         return;
     }
-    const qint64 steps =
-        std::max<qint64>(1, (IntervalMs * 1'000'000LL + ResolutionNs - 1) / ResolutionNs);
-    PeriodNs = steps * ResolutionNs;
+    PeriodNs = timer_schedule::PeriodNs(IntervalMs);
     Clock.start();
     NextTickNs = PeriodNs;
     ArmForNextTick();
 }
 
-// Ticks are due at whole multiples of the period from the start, so millisecond rounding of
-// each wait does not add up into drift.
 void TTimer::ArmForNextTick() {
-    const qint64 waitNs = std::max<qint64>(0, NextTickNs - Clock.nsecsElapsed());
-    Trigger.start(static_cast<int>((waitNs + 500'000) / 1'000'000));
+    Trigger.start(timer_schedule::WaitMs(NextTickNs, Clock.nsecsElapsed()));
 }
 
 void TTimer::Fire() {
-    // After a stall (a suspended machine, a long drag) the schedule starts afresh instead of
-    // delivering the missed ticks in a burst.
-    const qint64 now = Clock.nsecsElapsed();
-    NextTickNs = now - NextTickNs > PeriodNs ? now + PeriodNs : NextTickNs + PeriodNs;
+    NextTickNs = timer_schedule::NextDueNs(NextTickNs, Clock.nsecsElapsed(), PeriodNs);
     if (OnTimer) {
         OnTimer();
     }

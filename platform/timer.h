@@ -20,8 +20,6 @@ public:
     std::function<void()> OnTimer;
 
 private:
-    static constexpr qint64 ResolutionNs = 1'000'000'000 / 64;
-
     void Restart();
     void ArmForNextTick();
     void Fire();
