@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The main window under a real window manager (openbox on a private Xvfb).
+#   maximize: maximized, the window fills the screen and stays maximized, frame included, and
+#     the wrap follows the new outer width; restored, it has its outer size of 747 x 544 again.
+#   right-click-twice: a right click that comes within the double-click time of the previous
+#     one opens the menu too, and the menu stays open.
+#
+# Usage: window_states.sh maximize|right-click-twice GRAPHPEN
+set -euo pipefail
+
+source "$(dirname "$0")/../x11_session.sh"
+
+readonly Mode=$1 Graphpen=$2
+readonly ScreenWidth=1280 ScreenHeight=1024
+
+IsMaximized() {
+    xprop -id "$Wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+        xprop -id "$Wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT
+}
+
+IsNormal() {
+    ! xprop -id "$Wid" _NET_WM_STATE | grep -q _NET_WM_STATE_
+}
+
+# The number of dark pixels in the client area's columns from LEFT to RIGHT: the pen's body is
+# dark, the dots are single pixels.
+DarkPixels() {
+    import -window root "$WorkDir/screen.png"
+    convert "$WorkDir/screen.png" \
+        -crop "$(($2 - $1))x$((ClientHeight - 19))+$((ClientLeft + $1))+$ClientTop" \
+        -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The pen, 90 px wide, shows beyond the outer width it had before: the wrap is further right.
+PenBeyond() {
+    [ "$(DarkPixels "$1" $((ClientWidth - 1)))" -gt 300 ]
+}
+
+FitsScreen() {
+    MeasureWindow &&
+        [ "$ClientLeft" -ge 0 ] && [ "$ClientTop" -ge 0 ] &&
+        [ $((ClientLeft + ClientWidth)) -le "$ScreenWidth" ] &&
+        [ $((ClientTop + ClientHeight)) -le "$ScreenHeight" ] &&
+        [ $((ClientWidth + FrameWidth)) -eq "$ScreenWidth" ]
+}
+
+Maximize() {
+    WaitFor 10 "the outer size of 747 x 544" HasOuterSize 747 544
+    # Speed 6, so that a pass over the wide window takes a few seconds.
+    Activate
+    xdotool key --delay 40 r r r r r
+    wmctrl -i -r "$Wid" -b add,maximized_vert,maximized_horz
+    WaitFor 10 "the maximized state" IsMaximized
+    WaitFor 10 "the window to fill the screen" FitsScreen
+    # Openbox drops the state when a program resizes itself; give it the time to do so.
+    sleep 1
+    IsMaximized || Fail "the window lost its maximized state"
+    FitsScreen || Fail "the maximized window does not fit the screen:" \
+        "client ${ClientWidth}x$ClientHeight at $ClientLeft,$ClientTop, frame ${FrameWidth}x$FrameHeight"
+    import -window root "$WorkDir/maximized.png"
+    WaitFor 30 "the pen beyond x = 760" PenBeyond 760
+    Log "maximized: ${ClientWidth}x$ClientHeight inside the frame, the pen went beyond x = 760"
+
+    wmctrl -i -r "$Wid" -b remove,maximized_vert,maximized_horz
+    WaitFor 10 "the normal state" IsNormal
+    WaitFor 10 "the outer size of 747 x 544 after restoring" HasOuterSize 747 544
+    import -window root "$WorkDir/restored.png"
+    Log "restored to 747 x 544"
+}
+
+# A curve chosen from the menu with the keyboard, and a right click 0.2 s after the click that
+# opened it: the two presses make a double click for the toolkit.
+RightClickTwice() {
+    MeasureWindow
+    xdotool mousemove $((ClientLeft + 300)) $((ClientTop + 200)) \
+        click 3 sleep 0.1 key Down Return sleep 0.05 click 3
+    WaitFor 3 "the menu after the second right click" PopupIsOpen
+    sleep 0.5
+    PopupIsOpen || Fail "the menu closed at once after the second right click"
+    import -window root "$WorkDir/second-menu.png"
+    xdotool key Escape
+    WaitFor 10 "the popup menu to close" PopupIsClosed
+    Log "the second right click opened the menu, and it stayed open"
+}
+
+Main() {
+    RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick
+    BeginSession "e2e.window-states.$Mode" "${GRAPHPEN_E2E_KEEP:-0}"
+    StartXSession ${ScreenWidth}x${ScreenHeight}x24
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    case $Mode in
+    maximize)
+        ChooseCurve 1
+        Maximize
+        ;;
+    right-click-twice) RightClickTwice ;;
+    *) Fail "unknown mode $Mode" ;;
+    esac
+    CloseLikeUser 10
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus"
+    Log "PASS"
+}
+
+Main
