@@ -2,7 +2,7 @@
 #pragma once
 
 #include "animation/operations.h"
-#include "recording_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "animation/operations.h"
-#include "checking_view.h"
+#include "tests/fakes/placing_view.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 // (under the sanitizers) no arithmetic goes undefined, curve 2's poles included.
 TEST(LongRun, KeepsInvariantsOverAMillionTicks) {
     AnimationState state;
-    testing::CheckingView view;
+    testing::PlacingView view;
     StartAnimation(state, view);
     SelectCurve(state, view, 1);
 

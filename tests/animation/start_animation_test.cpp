@@ -1,6 +1,6 @@
 #include "animation/operations.h"
 #include "animation/status_texts.h"
-#include "recording_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 

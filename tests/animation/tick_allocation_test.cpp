@@ -1,6 +1,6 @@
 // Counts every heap allocation of the process, so that a tick can be shown to make none.
 #include "animation/operations.h"
-#include "checking_view.h"
+#include "tests/fakes/placing_view.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ namespace {
 // texts on the stack, through wraps and with every curve.
 TEST(TickAllocation, AllocatesNothing) {
     AnimationState state;
-    testing::CheckingView view;
+    testing::PlacingView view;
     StartAnimation(state, view);
 
     const std::size_t before = AllocationCount;

@@ -5,7 +5,7 @@
 
 namespace animation::testing {
 
-class CheckingView : public AnimationView {
+class PlacingView : public AnimationView {
 public:
     std::int32_t Width = 747;
     std::int32_t Height = 544;
