@@ -32,6 +32,17 @@ BarsShown FitBars(QSize area, QSize thickness, int contentRight, int contentBott
     return shown;
 }
 
+// Scroll bars repaint and signal on every setting, even of the value they have: a picture
+// moves twice a tick, and mostly the ranges stay.
+void SetRange(QScrollBar& bar, int maximum, int pageStep) {
+    if (bar.maximum() != maximum || bar.minimum() != 0) {
+        bar.setRange(0, maximum);
+    }
+    if (bar.pageStep() != pageStep) {
+        bar.setPageStep(pageStep);
+    }
+}
+
 Qt::ScrollBarPolicy Policy(bool shown) {
     return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
 }
@@ -166,10 +177,10 @@ void TForm::UpdateScrollRange() {
     const int clientWidth = width() - (shown.Vertical ? thickness.width() : 0);
     const int clientHeight = height() - (shown.Horizontal ? thickness.height() : 0);
 
-    horizontalScrollBar()->setRange(0, shown.Horizontal ? right - clientWidth : 0);
-    horizontalScrollBar()->setPageStep(std::max(1, clientWidth));
-    verticalScrollBar()->setRange(0, shown.Vertical ? bottom + docked - clientHeight : 0);
-    verticalScrollBar()->setPageStep(std::max(1, clientHeight));
+    SetRange(*horizontalScrollBar(), shown.Horizontal ? right - clientWidth : 0,
+             std::max(1, clientWidth));
+    SetRange(*verticalScrollBar(), shown.Vertical ? bottom + docked - clientHeight : 0,
+             std::max(1, clientHeight));
     if (horizontalScrollBarPolicy() != Policy(shown.Horizontal) ||
         verticalScrollBarPolicy() != Policy(shown.Vertical)) {
         setHorizontalScrollBarPolicy(Policy(shown.Horizontal));

@@ -17,13 +17,10 @@ void* __libc_realloc(void* block, std::size_t size);
 
 namespace {
 
-thread_local bool Counting = false;
 thread_local AllocationCount Counted;
 
 void CountBlock() {
-    if (Counting) {
-        ++Counted.Blocks;
-    }
+    ++Counted.Blocks;
 }
 
 } // namespace
@@ -44,9 +41,7 @@ extern "C" void* realloc(void* block, std::size_t size) noexcept {
 }
 
 void* operator new(std::size_t size) {
-    if (Counting) {
-        ++Counted.ByNew;
-    }
+    ++Counted.ByNew;
     // The block itself comes from malloc above, which counts it.
     if (void* block = std::malloc(size == 0 ? 1 : size)) {
         return block;
@@ -62,12 +57,6 @@ void operator delete(void* block, std::size_t) noexcept {
     std::free(block);
 }
 
-void StartCountingAllocations() {
-    Counted = {};
-    Counting = true;
-}
-
-AllocationCount StopCountingAllocations() {
-    Counting = false;
+AllocationCount AllocationsSoFar() {
     return Counted;
 }

@@ -1,4 +1,5 @@
-// Counts the heap allocations the calling thread makes between a start and a stop.
+// Counts the heap allocations the calling thread makes; the difference of two readings is what
+// happened in between, so readings can nest.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +9,8 @@ struct AllocationCount {
     std::uint64_t ByNew = 0;  // those of them made through operator new
 };
 
-void StartCountingAllocations();
-AllocationCount StopCountingAllocations();
+AllocationCount AllocationsSoFar();
+
+inline AllocationCount operator-(const AllocationCount& later, const AllocationCount& earlier) {
+    return {later.Blocks - earlier.Blocks, later.ByNew - earlier.ByNew};
+}

@@ -70,7 +70,6 @@ void PrintReport(const RunSettings& settings, std::string_view curveCaption,
     PrintRow("timer event, re-arm included", paints.TimerEvents, tickCount);
     PrintRow("frame: repaint and flush", paints.Frames, tickCount);
     PrintRow("  paint form", paints.Form, tickCount);
-    PrintRow("  paint pen picture", paints.Pen, tickCount);
     PrintRow("  paint status bar", paints.StatusBar, tickCount);
     PrintRow("  paint other widgets", paints.Other, tickCount);
     PrintRow("  rest: regions, flush", paints.FrameRests, tickCount);
@@ -87,5 +86,7 @@ void PrintReport(const RunSettings& settings, std::string_view curveCaption,
     std::printf("heap allocations per tick in Timer1Timer: %.2f (through operator new: %.2f)\n",
                 static_cast<double>(ticks.Allocations()) / tickCount,
                 static_cast<double>(ticks.AllocationsByNew()) / tickCount);
+    std::printf("heap allocations per tick, timer events and frames: %.2f\n",
+                static_cast<double>(application.WholeTickAllocations()) / tickCount);
     PrintEventCounts(application, tickCount);
 }

@@ -36,9 +36,9 @@ void TickRecorder::Tick() {
         Intervals.Add((watch.StartUs() - PreviousTickUs) / 1e3);
     }
     PreviousTickUs = watch.StartUs();
-    StartCountingAllocations();
+    const AllocationCount before = AllocationsSoFar();
     Form.Timer1Timer();
-    const AllocationCount counted = StopCountingAllocations();
+    const AllocationCount counted = AllocationsSoFar() - before;
     Spent.Add(watch.Elapsed());
     Blocks += counted.Blocks;
     ByNew += counted.ByNew;

@@ -1,5 +1,7 @@
 #include "bench/window/timing_application.h"
 
+#include "bench/window/allocation_count.h"
+
 #include <QWidget>
 
 namespace {
@@ -12,9 +14,8 @@ bool IsRepaint(QEvent::Type type) {
 
 TimingApplication::TimingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TimingApplication::Watch(const QWidget* form, const QWidget* pen, const QWidget* statusBar) {
-    FormWidget = form;
-    PenWidget = pen;
+void TimingApplication::Watch(const QWidget* client, const QWidget* statusBar) {
+    FormWidget = client;
     StatusBarWidget = statusBar;
 }
 
@@ -36,9 +37,11 @@ bool TimingApplication::notify(QObject* receiver, QEvent* event) {
 bool TimingApplication::DeliverFrame(QObject* receiver, QEvent* event) {
     InFrame = true;
     PaintsInFrame = {};
+    const AllocationCount before = AllocationsSoFar();
     const Stopwatch watch;
     const bool handled = QApplication::notify(receiver, event);
     const Span frame = watch.Elapsed();
+    Allocations += (AllocationsSoFar() - before).Blocks;
     InFrame = false;
     Recorded.Frames.Add(frame);
     Recorded.FrameRests.Add(
@@ -60,18 +63,17 @@ bool TimingApplication::DeliverNestedPaint(QObject* receiver, QEvent* event) {
 }
 
 bool TimingApplication::DeliverTimed(Timing& timing, QObject* receiver, QEvent* event) {
+    const AllocationCount before = AllocationsSoFar();
     const Stopwatch watch;
     const bool handled = QApplication::notify(receiver, event);
     timing.Add(watch.Elapsed());
+    Allocations += (AllocationsSoFar() - before).Blocks;
     return handled;
 }
 
 Timing& TimingApplication::PaintsOf(const QObject* receiver) {
     if (receiver == FormWidget) {
         return Recorded.Form;
-    }
-    if (receiver == PenWidget) {
-        return Recorded.Pen;
     }
     if (receiver == StatusBarWidget) {
         return Recorded.StatusBar;

@@ -14,8 +14,7 @@ class QWidget;
 
 struct PaintTimes {
     Timing Frames;      // one outermost repaint: the widgets' paints and the flush to the screen
-    Timing Form;        // the form's paintEvent, nested in a frame
-    Timing Pen;         // the pen picture's
+    Timing Form;        // the form's paintEvent of its client area, pictures included
     Timing StatusBar;   // the status bar's
     Timing Other;       // any other widget's (the size grip)
     Timing FrameRests;  // a frame less the paints inside it: regions, backing store, flush
@@ -26,13 +25,16 @@ class TimingApplication : public QApplication {
 public:
     TimingApplication(int& argc, char** argv);
 
-    // The widgets whose paints are told apart.
-    void Watch(const QWidget* form, const QWidget* pen, const QWidget* statusBar);
+    // The widgets whose paints are told apart: the form's client area, with the pictures on it,
+    // and the status bar.
+    void Watch(const QWidget* client, const QWidget* statusBar);
     // Only what is delivered while measuring is recorded.
     void SetMeasuring(bool measuring) { Measuring = measuring; }
 
     const PaintTimes& Times() const { return Recorded; }
     const std::map<QEvent::Type, std::uint64_t>& EventCounts() const { return Counts; }
+    // Heap allocations made in timer events and frames: a whole tick and what it causes.
+    std::uint64_t WholeTickAllocations() const { return Allocations; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -46,8 +48,8 @@ private:
     bool InFrame = false;
     Span PaintsInFrame; // the paints of the current frame, added up
     const QWidget* FormWidget = nullptr;
-    const QWidget* PenWidget = nullptr;
     const QWidget* StatusBarWidget = nullptr;
     PaintTimes Recorded;
     std::map<QEvent::Type, std::uint64_t> Counts;
+    std::uint64_t Allocations = 0;
 };

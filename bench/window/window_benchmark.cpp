@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     Form1 = &form;
     TickRecorder ticks(form);
-    application.Watch(&form, form.viewport(), form.StatusBar1);
+    application.Watch(form.viewport(), form.StatusBar1);
     form.Create();
     form.show();
     const std::array<TMenuItem*, 4> items{form.fSinx1, form.ftgx1, form.f2SinxIsinxI1,
