@@ -65,7 +65,7 @@ Red=0 Green=0
 LastEvent=start
 ReferenceSharedKiB=0
 declare -A Sent=([characters]=0 [keys]=0 [menu]=0 [resizes]=0 [minimised]=0 [covers]=0
-    [renewals]=0)
+    [renewals]=0 [window-manager]=0)
 
 RequireProgramRunning() {
     IsRunning "$ProgramPid" ||
@@ -169,6 +169,44 @@ CoverAndUncover() {
     Sent[covers]=$((Sent[covers] + 1))
 }
 
+HasState() {
+    xprop -id "$Wid" _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"
+}
+
+LacksState() {
+    ! HasState "$1"
+}
+
+# STATE...: on, a few ticks, and off again, through the window manager.
+ToggleState() {
+    local property=$1 state=$2
+    wmctrl -i -r "$Wid" -b "add,$property"
+    WaitFor "$StartTimeout" "the window to be $property" HasState "$state"
+    sleep 0.3
+    wmctrl -i -r "$Wid" -b "remove,$property"
+    WaitFor "$StartTimeout" "the window to leave $property" LacksState "$state"
+}
+
+# Maximize and restore, full screen on and off, or the window manager ended and started again,
+# which takes the frame away and gives it back.
+WindowManagerOperation() {
+    local pick=$((RANDOM % 3))
+    if [ "$pick" -eq 0 ]; then
+        LastEvent=maximize
+        ToggleState maximized_vert,maximized_horz MAXIMIZED_VERT
+    elif [ "$pick" -eq 1 ]; then
+        LastEvent=fullscreen
+        ToggleState fullscreen FULLSCREEN
+    else
+        LastEvent=window-manager-restart
+        StopProcesses "$OpenboxPid"
+        sleep 0.3
+        StartWindowManager
+    fi
+    Activate
+    Sent[window-manager]=$((Sent[window-manager] + 1))
+}
+
 RandomEvent() {
     local pick=$((RANDOM % 100))
     if [ "$pick" -lt 40 ]; then
@@ -177,8 +215,10 @@ RandomEvent() {
     elif [ "$pick" -lt 55 ]; then
         LastEvent=menu
         ChooseMenuItem $((RANDOM % 4 + 1))
-    elif [ "$pick" -lt 80 ]; then
+    elif [ "$pick" -lt 75 ]; then
         Resize
+    elif [ "$pick" -lt 82 ]; then
+        WindowManagerOperation
     elif [ "$pick" -lt 90 ]; then
         LastEvent=minimise
         MinimiseAndRestore
@@ -356,7 +396,8 @@ CloseGraphpen() {
 
 Main() {
     BeginSession soak "${GRAPHPEN_SOAK_KEEP:-0}"
-    RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick xmessage=x11-utils
+    RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick xmessage=x11-utils \
+        wmctrl=wmctrl
     PrepareEnvironment
     StartXSession "$Screen"
     StartGraphpen
@@ -367,6 +408,10 @@ Main() {
     Soak
     ReportMemory
     CheckMenuStillWorks
+    BackToReference
+    WaitFor "$StartTimeout" "the outer size of 747 x 544 at the first client size" \
+        HasOuterSize 747 544
+    Log "at the first client size the outer size is 747 x 544 again"
     CloseGraphpen
     RequireFlatMemory
     Log "PASS"
