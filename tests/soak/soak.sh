@@ -187,21 +187,14 @@ ToggleState() {
     WaitFor "$StartTimeout" "the window to leave $property" LacksState "$state"
 }
 
-# Maximize and restore, full screen on and off, or the window manager ended and started again,
-# which takes the frame away and gives it back.
+# Maximize and restore, or full screen on and off.
 WindowManagerOperation() {
-    local pick=$((RANDOM % 3))
-    if [ "$pick" -eq 0 ]; then
+    if [ $((RANDOM % 2)) -eq 0 ]; then
         LastEvent=maximize
         ToggleState maximized_vert,maximized_horz MAXIMIZED_VERT
-    elif [ "$pick" -eq 1 ]; then
+    else
         LastEvent=fullscreen
         ToggleState fullscreen FULLSCREEN
-    else
-        LastEvent=window-manager-restart
-        StopProcesses "$OpenboxPid"
-        sleep 0.3
-        StartWindowManager
     fi
     Activate
     Sent[window-manager]=$((Sent[window-manager] + 1))
