@@ -63,6 +63,7 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     }
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeasureScrollBars();
     FormCanvas.Resize(size());
 }
 
@@ -75,12 +76,28 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 int TForm::ClientWidth() const {
     const bool shown = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    return width() - (shown ? verticalScrollBar()->sizeHint().width() : 0);
+    return width() - (shown ? BarThickness.width() : 0);
 }
 
 int TForm::ClientHeight() const {
     const bool shown = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    return height() - (shown ? horizontalScrollBar()->sizeHint().height() : 0);
+    return height() - (shown ? BarThickness.height() : 0);
+}
+
+// The room a bar takes, as Qt lays it out: its size hint across. Asking the bar builds a style
+// option each time, which cost a quarter of a tick; the style changes rarely.
+void TForm::MeasureScrollBars() {
+    BarThickness =
+        QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+}
+
+void TForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        MeasureScrollBars();
+        Realign();
+        UpdateScrollRange();
+    }
+    QAbstractScrollArea::changeEvent(event);
 }
 
 void TForm::SetColor(TColor color) {
@@ -171,11 +188,9 @@ void TForm::UpdateScrollRange() {
         }
     }
     const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
-    const QSize thickness(verticalScrollBar()->sizeHint().width(),
-                          horizontalScrollBar()->sizeHint().height());
-    const BarsShown shown = FitBars(size(), thickness, right, bottom + docked);
-    const int clientWidth = width() - (shown.Vertical ? thickness.width() : 0);
-    const int clientHeight = height() - (shown.Horizontal ? thickness.height() : 0);
+    const BarsShown shown = FitBars(size(), BarThickness, right, bottom + docked);
+    const int clientWidth = width() - (shown.Vertical ? BarThickness.width() : 0);
+    const int clientHeight = height() - (shown.Horizontal ? BarThickness.height() : 0);
 
     SetRange(*horizontalScrollBar(), shown.Horizontal ? right - clientWidth : 0,
              std::max(1, clientWidth));

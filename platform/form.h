@@ -57,6 +57,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -69,6 +70,7 @@ private:
     void ControlChanged(const TGraphicControl& control) override;
 
     void FollowFrame();
+    void MeasureScrollBars();
     void Realign();
     void UpdateScrollRange();
     void ShowPopupMenu(const QPoint& globalPosition);
@@ -78,6 +80,7 @@ private:
     // Whether the window system has reported the real frame yet.
     bool FrameReported = false;
     TCanvas FormCanvas;
+    QSize BarThickness;
     std::vector<std::unique_ptr<TGraphicControl>> Controls;
     TStatusBar* StatusBar = nullptr;
     TPopupMenu* PopupMenu = nullptr;

@@ -13,18 +13,44 @@ bool GlyphLine::Lay(const QString& text, const QRawFont& font) {
         std::find(Glyphs.begin(), Glyphs.begin() + count, 0u) != Glyphs.begin() + count) {
         return false;
     }
-    std::array<QPointF, Capacity> advances;
-    if (!font.advancesForGlyphIndexes(Glyphs.data(), advances.data(), count)) {
-        return false;
+    if (!(font == KnownFont)) {
+        KnownFont = font;
+        KnownCount = 0;
     }
     for (int i = 0; i < count; ++i) {
+        const quint32 glyph = Glyphs[static_cast<std::size_t>(i)];
+        std::optional<qreal> advance = KnownAdvance(glyph);
+        if (!advance) {
+            // The font engine loads the glyph to measure it, on every call: that was a sixth
+            // of a tick, for the same dozen digits and letters.
+            QPointF measured;
+            if (!font.advancesForGlyphIndexes(&glyph, &measured, 1)) {
+                return false;
+            }
+            advance = measured.x();
+            Remember(glyph, *advance);
+        }
         Positions[static_cast<std::size_t>(i)] = QPointF(Advance, 0);
-        Advance += advances[static_cast<std::size_t>(i)].x();
+        Advance += *advance;
     }
     Count = count;
     Run.setRawFont(font);
     Run.setRawData(Glyphs.data(), Positions.data(), Count);
     return true;
+}
+
+std::optional<qreal> GlyphLine::KnownAdvance(quint32 glyph) const {
+    const auto end = Known.begin() + KnownCount;
+    const auto found = std::find_if(Known.begin(), end,
+                                    [glyph](const auto& known) { return known.first == glyph; });
+    return found != end ? std::optional<qreal>(found->second) : std::nullopt;
+}
+
+// Once full, the cache keeps what it has; further glyphs are measured each time.
+void GlyphLine::Remember(quint32 glyph, qreal advance) {
+    if (KnownCount < KnownCapacity) {
+        Known[static_cast<std::size_t>(KnownCount++)] = {glyph, advance};
+    }
 }
 
 void GlyphLine::Draw(QPainter& painter, QPointF origin) const {

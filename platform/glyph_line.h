@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -27,10 +29,18 @@ public:
 
 private:
     static constexpr int Capacity = 64;
+    // Glyphs whose advance is known, for the font the line was laid out in last.
+    static constexpr int KnownCapacity = 32;
+
+    std::optional<qreal> KnownAdvance(quint32 glyph) const;
+    void Remember(quint32 glyph, qreal advance);
 
     std::array<quint32, Capacity> Glyphs{};
     std::array<QPointF, Capacity> Positions{};
     int Count = 0;
     qreal Advance = 0;
     QGlyphRun Run;
+    QRawFont KnownFont;
+    std::array<std::pair<quint32, qreal>, KnownCapacity> Known{};
+    int KnownCount = 0;
 };
