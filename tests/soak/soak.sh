@@ -187,14 +187,29 @@ ToggleState() {
     WaitFor "$StartTimeout" "the window to leave $property" LacksState "$state"
 }
 
-# Maximize and restore, or full screen on and off.
+# Openbox has taken the window on again: it is mapped in its frame.
+Framed() {
+    xprop -id "$Wid" WM_STATE | grep -q 'window state: Normal' && MeasureWindow
+}
+
+# Maximize and restore, full screen on and off, or the window manager ended and started again,
+# which takes the frame away and gives it back.
 WindowManagerOperation() {
-    if [ $((RANDOM % 2)) -eq 0 ]; then
+    local pick=$((RANDOM % 3))
+    if [ "$pick" -eq 0 ]; then
         LastEvent=maximize
         ToggleState maximized_vert,maximized_horz MAXIMIZED_VERT
-    else
+    elif [ "$pick" -eq 1 ]; then
         LastEvent=fullscreen
         ToggleState fullscreen FULLSCREEN
+    else
+        LastEvent=window-manager-restart
+        StopProcesses "$OpenboxPid"
+        # What the old openbox left behind would pass for the new one being ready.
+        xprop -root -remove _NET_SUPPORTING_WM_CHECK
+        xprop -id "$Wid" -remove _NET_FRAME_EXTENTS
+        StartWindowManager
+        WaitFor "$StartTimeout" "openbox to frame the window again" Framed
     fi
     Activate
     Sent[window-manager]=$((Sent[window-manager] + 1))
@@ -302,7 +317,8 @@ Soak() {
     done
     Log "events: ${Sent[characters]} characters, ${Sent[keys]} named keys," \
         "${Sent[menu]} menu choices, ${Sent[resizes]} resizes, ${Sent[minimised]} minimise" \
-        "and restore, ${Sent[covers]} covering windows; ${Sent[renewals]} detours through 1x1" \
+        "and restore, ${Sent[window-manager]} window manager operations," \
+        "${Sent[covers]} covering windows; ${Sent[renewals]} detours through 1x1" \
         "to renew the backing store"
 }
 
