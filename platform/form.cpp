@@ -22,24 +22,30 @@ struct BarsShown {
 };
 
 // A bar in one direction takes room from the other, so a second pass settles both.
-BarsShown FitBars(QSize area, QSize thickness, int contentRight, int contentBottom) {
+BarsShown FitBars(QSize area, QSize thickness, QSize content) {
     BarsShown shown;
     for (int pass = 0; pass < 2; ++pass) {
-        shown.Horizontal = contentRight > area.width() - (shown.Vertical ? thickness.width() : 0);
+        shown.Horizontal =
+            content.width() > area.width() - (shown.Vertical ? thickness.width() : 0);
         shown.Vertical =
-            contentBottom > area.height() - (shown.Horizontal ? thickness.height() : 0);
+            content.height() > area.height() - (shown.Horizontal ? thickness.height() : 0);
     }
     return shown;
 }
 
+struct BarRange {
+    int Maximum;
+    int PageStep;
+};
+
 // Scroll bars repaint and signal on every setting, even of the value they have: a picture
-// moves twice a tick, and mostly the ranges stay.
-void SetRange(QScrollBar& bar, int maximum, int pageStep) {
-    if (bar.maximum() != maximum || bar.minimum() != 0) {
-        bar.setRange(0, maximum);
+// moves twice a tick, and mostly the range stays.
+void SetRange(QScrollBar& bar, BarRange range) {
+    if (bar.maximum() != range.Maximum || bar.minimum() != 0) {
+        bar.setRange(0, range.Maximum);
     }
-    if (bar.pageStep() != pageStep) {
-        bar.setPageStep(pageStep);
+    if (bar.pageStep() != range.PageStep) {
+        bar.setPageStep(range.PageStep);
     }
 }
 
@@ -188,14 +194,14 @@ void TForm::UpdateScrollRange() {
         }
     }
     const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
-    const BarsShown shown = FitBars(size(), BarThickness, right, bottom + docked);
+    const BarsShown shown = FitBars(size(), BarThickness, QSize(right, bottom + docked));
     const int clientWidth = width() - (shown.Vertical ? BarThickness.width() : 0);
     const int clientHeight = height() - (shown.Horizontal ? BarThickness.height() : 0);
 
-    SetRange(*horizontalScrollBar(), shown.Horizontal ? right - clientWidth : 0,
-             std::max(1, clientWidth));
-    SetRange(*verticalScrollBar(), shown.Vertical ? bottom + docked - clientHeight : 0,
-             std::max(1, clientHeight));
+    SetRange(*horizontalScrollBar(),
+             {shown.Horizontal ? right - clientWidth : 0, std::max(1, clientWidth)});
+    SetRange(*verticalScrollBar(),
+             {shown.Vertical ? bottom + docked - clientHeight : 0, std::max(1, clientHeight)});
     if (horizontalScrollBarPolicy() != Policy(shown.Horizontal) ||
         verticalScrollBarPolicy() != Policy(shown.Vertical)) {
         setHorizontalScrollBarPolicy(Policy(shown.Horizontal));
