@@ -1,6 +1,8 @@
 #include "platform/status_bar.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,11 +20,27 @@ QRect FrameRect(const QRect& panel) {
     return panel.adjusted(0, 0, -1, 0);
 }
 
+constexpr int TextMargin = 2;
+
+QRect TextRect(const QRect& panel) {
+    return FrameRect(panel).adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+// Measured the way the text is drawn: as a glyph line where the font has every glyph.
+qreal TextWidth(const QString& text, const QFont& font) {
+    GlyphLine line;
+    if (line.Lay(text, QRawFont::fromFont(font))) {
+        return line.Width();
+    }
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
 } // namespace
 
 void TStatusPanel::SetWidth(int width) {
     PanelWidth = width;
     Bar.PanelsMoved();
+    Bar.FitFont();
 }
 
 void TStatusPanel::SetAlignment(TAlignment alignment) {
@@ -32,6 +50,11 @@ void TStatusPanel::SetAlignment(TAlignment alignment) {
 
 void TStatusPanel::Relay() {
     Laid = Glyphs.Lay(PanelText, Bar.TextFont());
+}
+
+void TStatusPanel::SetWidestText(std::string_view text) {
+    Widest = QString::fromUtf8(text);
+    Bar.FitFont();
 }
 
 void TStatusPanel::SetText(std::string_view text) {
@@ -50,12 +73,6 @@ void TStatusPanel::SetText(std::string_view text) {
 }
 
 TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
-    // A compact status font, as on the desktop the layouts were made for: a speed text such as
-    // "Скорость=6" fits a panel of 70 pixels.
-    QFont compact = font();
-    compact.setPixelSize(10);
-    setFont(compact);
-    RawFont = QRawFont::fromFont(compact);
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
@@ -64,6 +81,39 @@ TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this))
 // A form that shows its bar learns of the new height from the toolkit's layout request.
 void TStatusBar::SetHeight(int height) {
     setFixedHeight(height);
+    FitFont();
+}
+
+// The widget's own font is the desktop's, as the toolkit hands it down; the bar never sets it,
+// so it follows every change. The panels' widths are fixed by the layout, so a large desktop
+// font is taken down, pixel by pixel, until the texts fit.
+void TStatusBar::FitFont() {
+    const auto fits = [this](const QFont& candidate) {
+        if (QFontMetricsF(candidate).height() > height()) {
+            return false;
+        }
+        for (int i = 0; i < PanelCount(); ++i) {
+            const QString& widest = Panels[static_cast<std::size_t>(i)].WidestText();
+            if (!widest.isEmpty() &&
+                TextWidth(widest, candidate) > TextRect(PanelRect(i)).width()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QFont fitted = font();
+    for (int size = QFontInfo(fitted).pixelSize() - 1; size > 1 && !fits(fitted); --size) {
+        fitted.setPixelSize(size);
+    }
+    if (fitted == FittedFont && RawFont.isValid()) {
+        return;
+    }
+    FittedFont = fitted;
+    RawFont = QRawFont::fromFont(FittedFont);
+    for (TStatusPanel& panel : Panels) {
+        panel.Relay();
+    }
+    update();
 }
 
 TStatusPanel& TStatusBar::AddPanel() {
@@ -100,11 +150,7 @@ void TStatusBar::changeEvent(QEvent* event) {
         PanelsMoved();
     }
     if (event->type() == QEvent::FontChange) {
-        RawFont = QRawFont::fromFont(font());
-        for (TStatusPanel& panel : Panels) {
-            panel.Relay();
-        }
-        update();
+        FitFont();
     }
     QWidget::changeEvent(event);
 }
@@ -133,14 +179,13 @@ const QPixmap& TStatusBar::PanelFrames() {
 void TStatusBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, PanelFrames());
-    constexpr int TextMargin = 2;
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);
         if (!event->region().intersects(panelRect)) {
             continue;
         }
         const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
-        const QRect textRect = FrameRect(panelRect).adjusted(TextMargin, 0, -TextMargin, 0);
+        const QRect textRect = TextRect(panelRect);
         if (const GlyphLine* line = panel.Line(); line && line->Width() <= textRect.width()) {
             const qreal room = textRect.width() - line->Width();
             const qreal left = textRect.left() + (panel.Alignment() == taCenter         ? room / 2
@@ -156,6 +201,7 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
         const Qt::Alignment horizontal = panel.Alignment() == taCenter         ? Qt::AlignHCenter
                                          : panel.Alignment() == taRightJustify ? Qt::AlignRight
                                                                                : Qt::AlignLeft;
+        painter.setFont(FittedFont);
         painter.drawText(textRect, static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/glyph_line.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QRawFont>
 #include <QString>
@@ -31,6 +32,10 @@ public:
     const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
     // UTF-8; writing the text it already shows does nothing.
     void SetText(std::string_view text);
+    // The widest text the panel shows in use, in UTF-8: the bar's font is never so large that
+    // it would not fit whole.
+    void SetWidestText(std::string_view text);
+    const QString& WidestText() const { return Widest; }
     // Lays the text out again, for a new font.
     void Relay();
 
@@ -41,6 +46,7 @@ private:
     TAlignment PanelAlignment = taLeftJustify;
     std::string Utf8Text;
     QString PanelText;
+    QString Widest;
     GlyphLine Glyphs;
     bool Laid = false;
 };
@@ -60,7 +66,11 @@ public:
     void PanelChanged(int index) { update(PanelRect(index)); }
     // The panels' extents changed: their frames are drawn anew.
     void PanelsMoved();
+    // The font the texts are drawn in: the desktop's, or the largest size of its family in
+    // which every panel's widest text fits.
+    const QFont& PanelFont() const { return FittedFont; }
     const QRawFont& TextFont() const { return RawFont; }
+    void FitFont();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -73,6 +83,7 @@ private:
     // The frames change only with the panels' extents or the style, while texts change on
     // every tick: drawn once, then copied.
     QPixmap Frames;
+    QFont FittedFont;
     QRawFont RawFont;
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TStatusPanel> Panels;

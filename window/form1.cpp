@@ -1,10 +1,23 @@
 #include "window/form1.h"
 
+#include "animation/constants.h"
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
+#include "animation/status_texts.h"
 #include "window/pen_picture.h"
 
+#include <string>
+#include <string_view>
+
 using animation::CurveCatalogue;
+
+namespace {
+
+std::string WidestCoordinate(std::string_view prefix) {
+    return std::string(prefix) + "-1234";
+}
+
+} // namespace
 
 TForm1* Form1 = nullptr;
 
@@ -32,6 +45,12 @@ TForm1::TForm1()
         panel.SetWidth(width);
         panel.SetAlignment(taCenter);
     }
+    // What the pen shows in use: a few pixels left of or below the window, and the top speed.
+    StatusBar1->Panel(animation::XPanel).SetWidestText(WidestCoordinate(animation::XPrefix));
+    StatusBar1->Panel(animation::YPanel).SetWidestText(WidestCoordinate(animation::YPrefix));
+    StatusBar1->Panel(animation::SpeedPanel)
+        .SetWidestText(std::string(animation::SpeedPrefix) +
+                       std::to_string(animation::FastestSpeed));
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);

@@ -105,7 +105,7 @@ private slots:
 
     // The longest texts of the narrow panels fit without clipping.
     void panelTextsFit() {
-        const QFontMetrics metrics(Form->StatusBar1->font());
+        const QFontMetrics metrics(Form->StatusBar1->PanelFont());
         for (const char* text : {"Скорость=6", "X=-123", "Y=-123"}) {
             QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(text)) <= 70 - 6, text);
         }
