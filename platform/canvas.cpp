@@ -3,10 +3,18 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
+
 TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     QImage& image = Canvas.Backing;
-    if (image.rect().contains(X, Y)) {
-        image.setPixel(X, Y, ToQColor(colour).rgb());
+    const QRect block = Canvas.DeviceRect(QRect(X, Y, 1, 1)) & image.rect();
+    if (!block.isEmpty()) {
+        const QRgb rgb = ToQColor(colour).rgb();
+        for (int y = block.top(); y <= block.bottom(); ++y) {
+            for (int x = block.left(); x <= block.right(); ++x) {
+                image.setPixel(x, y, rgb);
+            }
+        }
         Canvas.Surface.update(X, Y, 1, 1);
     }
     return *this;
@@ -14,13 +22,18 @@ TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
 
 TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
 
+QRect TCanvas::DeviceRect(const QRect& rect) const {
+    return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
+            qRound(rect.height() * Ratio)};
+}
+
 void TCanvas::FillRect(const QRect& rect) {
-    const QRect inside = rect & Backing.rect();
+    const QRect inside = DeviceRect(rect) & Backing.rect();
     if (inside.isEmpty()) {
         return;
     }
     QPainter(&Backing).fillRect(inside, ToQColor(Brush.Color));
-    Surface.update(inside);
+    Surface.update(rect & QRect(QPoint(0, 0), LogicalSize));
 }
 
 void TCanvas::SetBackground(TColor background) {
@@ -29,27 +42,62 @@ void TCanvas::SetBackground(TColor background) {
     Surface.update();
 }
 
+void TCanvas::Paint(QPainter& painter, const QRect& dirty) const {
+    if (Ratio == 1) {
+        painter.drawImage(dirty, Backing, dirty);
+        return;
+    }
+    // Whole device pixels from the image to the same device pixels on the screen.
+    const QRect device =
+        QRect(QPoint(static_cast<int>(std::floor(dirty.left() * Ratio)),
+                     static_cast<int>(std::floor(dirty.top() * Ratio))),
+              QPoint(static_cast<int>(std::ceil((dirty.right() + 1) * Ratio)) - 1,
+                     static_cast<int>(std::ceil((dirty.bottom() + 1) * Ratio)) - 1)) &
+        Backing.rect();
+    const QRectF target(device.x() / Ratio, device.y() / Ratio, device.width() / Ratio,
+                        device.height() / Ratio);
+    painter.drawImage(target, Backing, device);
+}
+
 void TCanvas::Resize(QSize size) {
-    if (size != Backing.size()) {
-        Rebuild(size, QPoint(0, 0));
+    if (size != LogicalSize) {
+        Rebuild(size, Ratio, QPoint(0, 0));
+    }
+}
+
+void TCanvas::FollowRatio(qreal ratio) {
+    if (ratio != Ratio) {
+        Rebuild(LogicalSize, ratio, QPoint(0, 0));
     }
 }
 
 void TCanvas::Scroll(int dx, int dy) {
-    Rebuild(Backing.size(), QPoint(dx, dy));
-    Surface.update(Backing.rect());
+    Rebuild(LogicalSize, Ratio, QPoint(dx, dy));
+    Surface.update(QRect(QPoint(0, 0), LogicalSize));
 }
 
 // Only what stays in view is kept: an area the surface grows or scrolls into shows the
 // background.
-void TCanvas::Rebuild(QSize size, QPoint offset) {
-    QImage rebuilt(size, QImage::Format_RGB32);
+void TCanvas::Rebuild(QSize size, qreal ratio, QPoint offset) {
+    QImage rebuilt(static_cast<int>(std::ceil(size.width() * ratio)),
+                   static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     // A window shrunk until the scroll bars take it all has no surface left to paint on.
     if (!rebuilt.isNull()) {
         rebuilt.fill(ToQColor(Background));
         if (!Backing.isNull()) {
-            QPainter(&rebuilt).drawImage(offset, Backing);
+            QPainter painter(&rebuilt);
+            const QPoint shift(qRound(offset.x() * ratio), qRound(offset.y() * ratio));
+            if (ratio == Ratio) {
+                painter.drawImage(shift, Backing);
+            } else {
+                // To a screen of another ratio the dots drawn so far are scaled; new ones come
+                // in the new screen's blocks.
+                const qreal scale = ratio / Ratio;
+                painter.drawImage(QRectF(shift, QSizeF(Backing.size()) * scale), Backing);
+            }
         }
     }
+    LogicalSize = size;
+    Ratio = ratio;
     Backing = std::move(rebuilt);
 }

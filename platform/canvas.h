@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 
 struct TBrush {
@@ -35,18 +36,30 @@ public:
 
     TBrush Brush;
 
-    // The widget's side: the image it paints from, and a new size that keeps what is drawn.
+    // The widget's side. The image is kept at the screen's resolution, so that every pixel
+    // drawn covers the same block of device pixels at any scale: scaled on the way to the
+    // screen, a pixel became one or two device pixels at 1.5, and a trail of dots looked beaded.
     const QImage& Image() const { return Backing; }
+    qreal DevicePixelRatio() const { return Ratio; }
+    // Paints the part of the image under `dirty`, given in pixels of the client area.
+    void Paint(QPainter& painter, const QRect& dirty) const;
+    // A new size, or a screen of another ratio: what is drawn is kept.
     void Resize(QSize size);
+    void FollowRatio(qreal ratio);
     // Moves what is drawn by (dx, dy); the strip that comes into view shows the background.
     void Scroll(int dx, int dy);
     // The colour of areas nothing has drawn on; setting it clears the surface to it.
     void SetBackground(TColor background);
 
 private:
-    void Rebuild(QSize size, QPoint offset);
+    // The device pixels a rectangle of the client area covers, rounded as the toolkit rounds
+    // the rectangles it repaints.
+    QRect DeviceRect(const QRect& rect) const;
+    void Rebuild(QSize size, qreal ratio, QPoint offset);
 
     QWidget& Surface;
     TColor Background;
+    QSize LogicalSize;
+    qreal Ratio = 1;
     QImage Backing;
 };

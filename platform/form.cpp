@@ -170,6 +170,7 @@ void TForm::FollowFrame() {
 // it; the canvas spans the whole client area, as the animation sees it.
 void TForm::Realign() {
     const QSize client(ClientWidth(), ClientHeight());
+    FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Resize(client);
     const int docked = StatusBar != nullptr ? StatusBar->height() : 0;
     if (viewportMargins().bottom() != docked) {
@@ -230,7 +231,8 @@ void TForm::scrollContentsBy(int dx, int dy) {
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
-    painter.drawImage(dirty, FormCanvas.Image(), dirty);
+    FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
+    FormCanvas.Paint(painter, dirty);
     for (const auto& control : Controls) {
         if (control->BoundsRect().intersects(dirty)) {
             control->Paint(painter, dirty);
