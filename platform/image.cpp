@@ -3,6 +3,30 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
+    if (Size.isEmpty() || shown.isEmpty()) {
+        return {};
+    }
+    const QSize device(static_cast<int>(std::ceil(shown.width() * ratio)),
+                       static_cast<int>(std::ceil(shown.height() * ratio)));
+    QImage rendered;
+    if (Draw) {
+        rendered = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::transparent);
+        QPainter painter(&rendered);
+        painter.scale(qreal(device.width()) / Size.width(), qreal(device.height()) / Size.height());
+        Draw(painter);
+    } else {
+        rendered = (device == Picture.size() ? Picture
+                                             : Picture.scaled(device, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation))
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    rendered.setDevicePixelRatio(ratio);
+    return rendered;
+}
 
 void TImage::SetPicture(TBitmap picture) {
     Picture = std::move(picture);
@@ -26,18 +50,11 @@ void TImage::Prepare() {
     Changed();
 }
 
-QImage TImage::Prepared() const {
-    const QImage& source = Picture.Image();
-    if (source.isNull()) {
-        return source;
-    }
-    const QSize size(Width(), Height());
-    QImage prepared = Stretch && source.size() != size
-                          ? source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          : source;
-    prepared = prepared.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (Transparent) {
-        const QRgb clear = source.pixel(0, source.height() - 1);
+QImage TImage::Prepared(qreal ratio) const {
+    const QSize size = Stretch ? QSize(Width(), Height()) : QSize(Picture.Width(), Picture.Height());
+    QImage prepared = Picture.Rendered(size, ratio);
+    if (Transparent && !prepared.isNull()) {
+        const QRgb clear = prepared.pixel(0, prepared.height() - 1);
         for (int y = 0; y < prepared.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(prepared.scanLine(y));
             std::replace(line, line + prepared.width(), clear, QRgb{0});
@@ -47,10 +64,14 @@ QImage TImage::Prepared() const {
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {
-    if (Shown.isNull()) {
-        Shown = Prepared();
+    // Painted again only for a screen of another ratio, not on every move.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (Shown.isNull() || Shown.devicePixelRatio() != ratio) {
+        Shown = Prepared(ratio);
     }
     const QRect bounds = BoundsRect();
     const QRect part = dirty & bounds;
-    painter.drawImage(part, Shown, part.translated(-bounds.topLeft()));
+    const QRectF source = QRectF(part.translated(-bounds.topLeft()));
+    painter.drawImage(QRectF(part), Shown,
+                      QRectF(source.topLeft() * ratio, source.size() * ratio));
 }

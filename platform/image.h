@@ -5,18 +5,30 @@
 #include "platform/graphic_control.h"
 
 #include <QImage>
+#include <QSize>
+
+#include <functional>
 
 class TBitmap {
 public:
-    TBitmap() = default;
-    explicit TBitmap(QImage image) : Picture(std::move(image)) {}
+    // Paints the picture at its own size; the painter may be scaled to any resolution.
+    using Drawing = std::function<void(QPainter&)>;
 
-    int Width() const { return Picture.width(); }
-    int Height() const { return Picture.height(); }
-    const QImage& Image() const { return Picture; }
+    TBitmap() = default;
+    explicit TBitmap(QImage image) : Size(image.size()), Picture(std::move(image)) {}
+    // A picture drawn anew for each resolution, on a transparent background: crisp at any
+    // scale, where a bitmap would be scaled up pixel by pixel.
+    TBitmap(QSize size, Drawing drawing) : Size(size), Draw(std::move(drawing)) {}
+
+    int Width() const { return Size.width(); }
+    int Height() const { return Size.height(); }
+    // The picture shown at `shown` pixels, `ratio` device pixels to a pixel.
+    QImage Rendered(QSize shown, qreal ratio) const;
 
 private:
+    QSize Size;
     QImage Picture;
+    Drawing Draw;
 };
 
 class TImage : public TGraphicControl {
@@ -36,10 +48,12 @@ protected:
 
 private:
     void Prepare();
-    QImage Prepared() const;
+    QImage Prepared(qreal ratio) const;
 
     bool Stretch = false;
     bool Transparent = false;
     TBitmap Picture;
-    QImage Shown; // the picture as painted, its transparent colour cleared
+    // The picture as painted, at the ratio of the screen it was last painted on, its
+    // transparent colour cleared.
+    QImage Shown;
 };

@@ -35,7 +35,7 @@ TForm1::TForm1()
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
 
     Image1->SetBounds(0, 0, 90, 72);
-    Image1->SetPicture(TBitmap(PaintPenPicture()));
+    Image1->SetPicture(PenPicture());
     Image1->SetStretch(true);
     Image1->SetTransparent(true);
 

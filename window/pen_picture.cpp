@@ -1,4 +1,4 @@
-// Paints the picture of a ballpoint pen lying diagonally on a white background.
+// Paints the picture of a ballpoint pen lying diagonally, its tip at the top-left corner.
 #include "window/pen_picture.h"
 
 #include <QColor>
@@ -97,13 +97,7 @@ void PaintClip(QPainter& painter, qreal start, qreal end, qreal inner, qreal out
     painter.drawLine(QPointF(start + 1.0, inner + 0.8), QPointF(end, inner + 0.8));
 }
 
-} // namespace
-
-QImage PaintPenPicture() {
-    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB888);
-    picture.fill(Qt::white);
-
-    QPainter painter(&picture);
+void PaintPen(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.rotate(std::atan2(AxisEndY, AxisEndX) * 180.0 / std::numbers::pi);
 
@@ -134,6 +128,10 @@ QImage PaintPenPicture() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(PointColour);
     painter.drawEllipse(QPointF(0.6, 0.0), 1.1, 1.1);
-    painter.end();
-    return picture;
+}
+
+} // namespace
+
+TBitmap PenPicture() {
+    return TBitmap(QSize(PictureWidth, PictureHeight), PaintPen);
 }

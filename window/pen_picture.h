@@ -1,7 +1,8 @@
-// Paints the picture of a ballpoint pen used by the program.
+// The picture of a ballpoint pen used by the program.
 #pragma once
 
-#include <QImage>
+#include "platform/image.h"
 
-// Returns a 90 x 72 RGB888 picture of a pen on pure white, its writing tip at the top-left corner.
-QImage PaintPenPicture();
+// A 90 x 72 picture of a pen on a transparent background, its writing tip at the top-left
+// corner, drawn at whatever resolution the screen has.
+TBitmap PenPicture();
