@@ -19,9 +19,9 @@ QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
         painter.scale(qreal(device.width()) / Size.width(), qreal(device.height()) / Size.height());
         Draw(painter);
     } else {
-        rendered = (device == Picture.size() ? Picture
-                                             : Picture.scaled(device, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation))
+        rendered = (device == Picture.size()
+                        ? Picture
+                        : Picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     rendered.setDevicePixelRatio(ratio);
@@ -51,7 +51,8 @@ void TImage::Prepare() {
 }
 
 QImage TImage::Prepared(qreal ratio) const {
-    const QSize size = Stretch ? QSize(Width(), Height()) : QSize(Picture.Width(), Picture.Height());
+    const QSize size =
+        Stretch ? QSize(Width(), Height()) : QSize(Picture.Width(), Picture.Height());
     QImage prepared = Picture.Rendered(size, ratio);
     if (Transparent && !prepared.isNull()) {
         const QRgb clear = prepared.pixel(0, prepared.height() - 1);
@@ -72,6 +73,5 @@ void TImage::Paint(QPainter& painter, const QRect& dirty) {
     const QRect bounds = BoundsRect();
     const QRect part = dirty & bounds;
     const QRectF source = QRectF(part.translated(-bounds.topLeft()));
-    painter.drawImage(QRectF(part), Shown,
-                      QRectF(source.topLeft() * ratio, source.size() * ratio));
+    painter.drawImage(QRectF(part), Shown, QRectF(source.topLeft() * ratio, source.size() * ratio));
 }
