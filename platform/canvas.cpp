@@ -5,6 +5,18 @@
 
 #include <cmath>
 
+namespace {
+
+// The whole pixels that `rect`, scaled by `scale`, touches.
+QRect OutwardRect(const QRect& rect, qreal scale) {
+    return {QPoint(static_cast<int>(std::floor(rect.left() * scale)),
+                   static_cast<int>(std::floor(rect.top() * scale))),
+            QPoint(static_cast<int>(std::ceil((rect.right() + 1) * scale)) - 1,
+                   static_cast<int>(std::ceil((rect.bottom() + 1) * scale)) - 1)};
+}
+
+} // namespace
+
 TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     QImage& image = Canvas.Backing;
     const QRect block = Canvas.DeviceRect(QRect(X, Y, 1, 1)) & image.rect();
@@ -15,7 +27,7 @@ TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
                 image.setPixel(x, y, rgb);
             }
         }
-        Canvas.Surface.update(X, Y, 1, 1);
+        Canvas.Surface.update(Canvas.LogicalRect(block));
     }
     return *this;
 }
@@ -25,6 +37,12 @@ TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Backgr
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
             qRound(rect.height() * Ratio)};
+}
+
+// The toolkit rounds a repainted rectangle to device pixels in its own way, which need not be
+// the block's: a dot repainted as one logical pixel showed as a sliver of its block at 1.5.
+QRect TCanvas::LogicalRect(const QRect& device) const {
+    return OutwardRect(device, 1 / Ratio);
 }
 
 void TCanvas::FillRect(const QRect& rect) {
@@ -48,12 +66,7 @@ void TCanvas::Paint(QPainter& painter, const QRect& dirty) const {
         return;
     }
     // Whole device pixels from the image to the same device pixels on the screen.
-    const QRect device =
-        QRect(QPoint(static_cast<int>(std::floor(dirty.left() * Ratio)),
-                     static_cast<int>(std::floor(dirty.top() * Ratio))),
-              QPoint(static_cast<int>(std::ceil((dirty.right() + 1) * Ratio)) - 1,
-                     static_cast<int>(std::ceil((dirty.bottom() + 1) * Ratio)) - 1)) &
-        Backing.rect();
+    const QRect device = OutwardRect(dirty, Ratio) & Backing.rect();
     const QRectF target(device.x() / Ratio, device.y() / Ratio, device.width() / Ratio,
                         device.height() / Ratio);
     painter.drawImage(target, Backing, device);

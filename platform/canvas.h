@@ -55,6 +55,8 @@ private:
     // The device pixels a rectangle of the client area covers, rounded as the toolkit rounds
     // the rectangles it repaints.
     QRect DeviceRect(const QRect& rect) const;
+    // The pixels of the client area that cover a rectangle of device pixels.
+    QRect LogicalRect(const QRect& device) const;
     void Rebuild(QSize size, qreal ratio, QPoint offset);
 
     QWidget& Surface;
