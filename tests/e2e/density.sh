@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The trail and the pen at a scale, on a dark desktop theme, as a user sees them: on a private
+# X server with openbox, the program runs with QT_SCALE_FACTOR=SCALE and GTK's dark Adwaita,
+# draws "f=Sin(x)" at speed 3, and a screenshot shows every dot as a whole square of device
+# pixels and no light rim around the pen.
+#
+# Usage: density.sh SCALE GRAPHPEN DENSITY_CHECK
+# Set GRAPHPEN_E2E_KEEP=1 to keep the screenshot and logs; their folder is printed at the end.
+set -euo pipefail
+
+# shellcheck source=../x11_session.sh
+source "$(dirname "$0")/../x11_session.sh"
+
+readonly Scale=$1 Graphpen=$2 DensityCheck=$3
+
+Main() {
+    BeginSession "e2e density $Scale" "${GRAPHPEN_E2E_KEEP:-0}"
+    RequireTools "${XSessionTools[@]}" import=imagemagick
+    StartXSession 1600x1200x24
+    export QT_SCALE_FACTOR=$Scale QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    ChooseCurve 1
+    Activate
+    xdotool type --delay 50 rr
+    sleep 3
+    import -window root "$WorkDir/screen.png"
+    MeasureWindow || true
+    local side bar
+    side=$(awk -v s="$Scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
+    bar=$(awk -v s="$Scale" 'BEGIN { print int(19 * s + 0.999) }')
+    "$DensityCheck" "$WorkDir/screen.png" "$ClientLeft" "$ClientTop" "$ClientWidth" \
+        $((ClientHeight - bar)) "$side" ||
+        Fail "at scale $Scale the screenshot in $WorkDir/screen.png fails; program log:" \
+            "$(cat "$WorkDir/graphpen.log")"
+    CloseLikeUser 5
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4"
+    Log "PASS"
+}
+
+Main
