@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/device_frame.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
 
@@ -13,6 +14,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -155,15 +158,32 @@ void TForm::FollowFrame() {
     }
     const QMargins margins = window->frameMargins();
     const QSize reported(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (reported.isNull() || reported == FrameSize) {
+    if (reported.isNull() || (FrameReported && reported == FrameSize)) {
         return;
     }
     const QSize outer = size() + FrameSize;
     FrameSize = reported;
     if (!FrameReported && windowState() == Qt::WindowNoState) {
-        resize(outer - FrameSize);
+        resize(ClientWithin(outer, *window));
     }
     FrameReported = true;
+}
+
+// The client size whose device pixels, with the frame's, come nearest to the outer size scaled.
+QSize TForm::ClientWithin(QSize outer, const QWindow& window) const {
+    const std::optional<QMargins> device = DeviceFrameMargins(window);
+    const qreal ratio = devicePixelRatioF();
+    if (!device || ratio == 1) {
+        return outer - FrameSize;
+    }
+    const auto fit = [ratio](int outerSide, int frameSide) {
+        const qreal target = outerSide * ratio - frameSide;
+        const int below = static_cast<int>(std::floor(target / ratio));
+        const auto miss = [&](int client) { return std::abs(qRound(client * ratio) - target); };
+        return miss(below + 1) < miss(below) ? below + 1 : below;
+    };
+    return {fit(outer.width(), device->left() + device->right()),
+            fit(outer.height(), device->top() + device->bottom())};
 }
 
 // The status bar lies in the viewport's bottom margin, so the viewport is the client area above

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QWindow;
 class TPopupMenu;
 
 class TForm : public QAbstractScrollArea, private TControlHost {
@@ -70,6 +71,7 @@ private:
     void ControlChanged(const TGraphicControl& control) override;
 
     void FollowFrame();
+    QSize ClientWithin(QSize outer, const QWindow& window) const;
     void MeasureScrollBars();
     void Realign();
     void UpdateScrollRange();

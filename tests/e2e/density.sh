@@ -2,7 +2,8 @@
 # The trail and the pen at a scale, on a dark desktop theme, as a user sees them: on a private
 # X server with openbox, the program runs with QT_SCALE_FACTOR=SCALE and GTK's dark Adwaita,
 # draws "f=Sin(x)" at speed 3, and a screenshot shows every dot as a whole square of device
-# pixels and no light rim around the pen.
+# pixels and no light rim around the pen. The outer size, frame included, is the layout's
+# 747 x 544 scaled, to within the device pixel that the toolkit's whole scaled pixels allow.
 #
 # Usage: density.sh SCALE GRAPHPEN DENSITY_CHECK
 # Set GRAPHPEN_E2E_KEEP=1 to keep the screenshot and logs; their folder is printed at the end.
@@ -25,7 +26,16 @@ Main() {
     xdotool type --delay 50 rr
     sleep 3
     import -window root "$WorkDir/screen.png"
-    MeasureWindow || true
+    MeasureWindow || Fail "the window has no frame"
+    local outer
+    for outer in "$((ClientWidth + FrameWidth)) 747" "$((ClientHeight + FrameHeight)) 544"; do
+        # shellcheck disable=SC2086 # two numbers
+        awk -v s="$Scale" 'function abs(v) { return v < 0 ? -v : v }
+            { exit abs($1 - $2 * s) <= 1 ? 0 : 1 }' <<<"$outer" ||
+            Fail "at scale $Scale the outer size $((ClientWidth + FrameWidth))x$((ClientHeight + FrameHeight))" \
+                "is not 747x544 scaled (client ${ClientWidth}x$ClientHeight, frame ${FrameWidth}x$FrameHeight)"
+    done
+    Log "outer size $((ClientWidth + FrameWidth))x$((ClientHeight + FrameHeight)) at scale $Scale"
     local side bar
     side=$(awk -v s="$Scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
     bar=$(awk -v s="$Scale" 'BEGIN { print int(19 * s + 0.999) }')
