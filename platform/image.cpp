@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,8 +66,9 @@ QImage TImage::Prepared(qreal ratio) const {
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {
-    // Painted again only for a screen of another ratio, not on every move.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Painted again only for a screen of another ratio, not on every move. The engine's device
+    // is where the pixels go; the painter's own is the widget, also when it paints elsewhere.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     if (Shown.isNull() || Shown.devicePixelRatio() != ratio) {
         Shown = Prepared(ratio);
     }

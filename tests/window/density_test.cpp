@@ -2,6 +2,7 @@
 // and the pen is drawn at the screen's resolution with no light fringe on a dark background.
 #include "window/form1.h"
 
+#include <QPixmap>
 #include <QTest>
 
 #include <cmath>
@@ -87,14 +88,20 @@ private slots:
         QVERIFY(edge > 100);
     }
 
-    // At a ratio of 2 or more the pen has detail finer than a pixel: not every 2 x 2 block of
-    // device pixels is one colour, as it was for a bitmap doubled up.
+    // At a ratio of 2 the pen has detail finer than a pixel: not every 2 x 2 block of device
+    // pixels is one colour, as it was for a bitmap doubled up. Painted where the ratio is
+    // another, as on a second screen, the picture is drawn anew for it.
     void penDrawnAtScreenResolution() {
-        if (Ratio() < 2) {
-            QSKIP("no block of whole device pixels per pixel at this scale");
-        }
         Form->Image1->SetBounds(100, 50, 90, 72);
-        const QImage shown = Shown();
+        QImage shown;
+        if (Ratio() == 2) {
+            shown = Shown();
+        } else {
+            QPixmap elsewhere(Form->viewport()->size() * 2);
+            elsewhere.setDevicePixelRatio(2);
+            Form->viewport()->render(&elsewhere);
+            shown = elsewhere.toImage();
+        }
         int mixed = 0;
         for (int y = 100; y < 100 + 144; y += 2) {
             for (int x = 200; x < 200 + 180; x += 2) {
