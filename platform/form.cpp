@@ -73,12 +73,14 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MeasureScrollBars();
+    LaidOuter = size() + FrameSize;
     FormCanvas.Resize(size());
 }
 
 TForm::~TForm() = default;
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+    LaidOuter = QSize(width, height);
     move(left, top);
     resize(width - FrameSize.width(), height - FrameSize.height());
 }
@@ -148,9 +150,10 @@ bool TForm::event(QEvent* event) {
     return QAbstractScrollArea::event(event);
 }
 
-// The outer size stays what it was until the window system first reports the real frame, so
-// the client area becomes what lies inside it. A maximized, full-screen or restored window
-// then takes what the window manager gives it, whatever its frame.
+// The outer size stays the laid-out one until the window system first reports the real frame,
+// so the client area becomes what lies inside it; at a fractional scale the client size may
+// have come back from the window system a pixel smaller, rounded, in the meantime. A maximized,
+// full-screen or restored window then takes what the window manager gives it, whatever its frame.
 void TForm::FollowFrame() {
     const QWindow* window = windowHandle();
     if (window == nullptr) {
@@ -161,10 +164,9 @@ void TForm::FollowFrame() {
     if (reported.isNull() || (FrameReported && reported == FrameSize)) {
         return;
     }
-    const QSize outer = size() + FrameSize;
     FrameSize = reported;
     if (!FrameReported && windowState() == Qt::WindowNoState) {
-        resize(ClientWithin(outer, *window));
+        resize(ClientWithin(LaidOuter, *window));
     }
     FrameReported = true;
 }

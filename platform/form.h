@@ -79,6 +79,8 @@ private:
     void TypeCharacters(const QString& text);
 
     QSize FrameSize{8, 27};
+    // The outer size the layout asked for, kept until the real frame is known.
+    QSize LaidOuter;
     // Whether the window system has reported the real frame yet.
     bool FrameReported = false;
     TCanvas FormCanvas;
