@@ -229,6 +229,27 @@ private slots:
         QVERIFY(shown.pixel(left + 1, top + 1) != Backing(left + 1, top + 1));
     }
 
+    // At any device scale the layout stays in the design's pixels and a dot shows where it
+    // was drawn, scaled with the window: run once as is and once with QT_SCALE_FACTOR=2.
+    void trailShowsAtDeviceScale() {
+        ShowAndChoose(Form->fSinx1);
+        Ticks(100);
+        QCOMPARE(QSize(Form->Width(), Form->Height()), QSize(747, 544));
+        QCOMPARE(Form->StatusBar1->geometry(),
+                 QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
+        const int dotX = Form->Image1->Left() - 2;
+        const int dotY = Form->Image1->Top() - 2;
+        QCOMPARE(Backing(dotX, dotY), Red);
+
+        const QImage shown = Form->grab().toImage();
+        const qreal ratio = Form->devicePixelRatioF();
+        QCOMPARE(shown.size(), (QSizeF(Form->size()) * ratio).toSize());
+        // The middle of the dot's square of device pixels.
+        const QPoint device(static_cast<int>((dotX + 0.5) * ratio),
+                            static_cast<int>((dotY + 0.5) * ratio));
+        QCOMPARE(shown.pixel(device), Red);
+    }
+
     // The wrap follows the outer size at the moment of the tick: enlarged, the pen goes on
     // further right, the area it grew by shows the background, and the wipe covers the whole
     // new client area; shrunk behind the pen, the very next tick wraps.
