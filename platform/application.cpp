@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/lost_display.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,7 @@ void TApplication::Initialize() {
         qt_message_output(message.Type, context, message.Text);
     }
     HeldMessages.clear();
+    EndWhenDisplayIsLost();
 }
 
 int TApplication::Run() {
