@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/image.h"
 #include "platform/popup_menu.h"
 #include "platform/status_bar.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -18,6 +20,12 @@ TForm::TForm() : FormCanvas(*this, clBtnHighlight) {
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
     FormCanvas.Resize(size());
+    InstallAccessibleInterfaces();
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (OnHelp) {
+            OnHelp();
+        }
+    });
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
