@@ -73,10 +73,14 @@ PrepareEnvironment() {
     # New windows appear at once, so that the first screenshot that shows one shows it whole.
     printf '[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n' \
         >"$WorkDir/weston.ini"
-    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit, and
-    # the exit status would no longer be the program's.
-    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
+    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit and
+    # the protocol objects Qt's Wayland client and Mesa's EGL never destroy, and the exit status
+    # would no longer be the program's. Those are found by their callers, which only the slow
+    # unwinder sees.
+    printf 'leak:libdbus-1.so\nleak:libQt6WaylandClient.so\nleak:libEGL_mesa.so\n' \
+        >"$WorkDir/leak-suppressions"
     export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 }
 
 StartXServer() {
