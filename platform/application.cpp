@@ -1,10 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/lost_display.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include "platform/startup_messages.h"
 
 TApplication Application;
 
@@ -16,35 +12,13 @@ int ArgumentCount = 1;
 char ProgramName[] = "graphpen";
 char* Arguments[] = {ProgramName, nullptr};
 
-struct HeldMessage {
-    QtMsgType Type;
-    std::string Category;
-    QString Text;
-};
-std::vector<HeldMessage> HeldMessages;
-
-// While the toolkit starts, its messages are held back: when no display can be opened the
-// user sees one clear line instead of the toolkit's report and a core dump.
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fputs("graphpen: cannot open a display; set DISPLAY or WAYLAND_DISPLAY\n", stderr);
-        std::_Exit(1);
-    }
-    HeldMessages.push_back({type, context.category ? context.category : "", text});
-}
-
 } // namespace
 
 void TApplication::Initialize() {
-    const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
+    HoldStartupMessages();
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& message : HeldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
-        qt_message_output(message.Type, context, message.Text);
-    }
-    HeldMessages.clear();
-    EndWhenDisplayIsLost();
+    ReplayStartupMessages();
+    DisplayGuard = std::make_unique<LostDisplayGuard>();
 }
 
 int TApplication::Run() {
@@ -53,6 +27,7 @@ int TApplication::Run() {
     }
     const int status = QApplication::exec();
     Forms.clear();
+    DisplayGuard.reset();
     Toolkit.reset();
     return status;
 }

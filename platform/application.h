@@ -1,6 +1,7 @@
 // The application object: starts the toolkit, holds the forms, runs the message loop.
 #pragma once
 
+#include "platform/display_loss.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -10,8 +11,8 @@
 
 class TApplication {
 public:
-    // Starts the toolkit with no command line. Without a display it prints one line on standard
-    // error and ends the process with status 1.
+    // Starts the toolkit with no command line. When no display can be used it prints one line
+    // that says why on standard error and ends the process with status 1.
     void Initialize();
 
     // Builds a form from its layout and fires its creation event; the first one is the main form.
@@ -23,10 +24,12 @@ public:
     }
 
     // Shows the main form and dispatches events until it is closed; returns the exit status.
+    // Everything is torn down before it returns, so that exit handlers find nothing to destroy.
     int Run();
 
 private:
     std::unique_ptr<QApplication> Toolkit;
+    std::unique_ptr<LostDisplayGuard> DisplayGuard;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
 

@@ -2,11 +2,13 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/image.h"
+#include "platform/key_text.h"
 #include "platform/popup_menu.h"
 #include "platform/status_bar.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +21,8 @@ TForm::TForm() : FormCanvas(*this, clBtnHighlight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    // Dead keys and Compose sequences then arrive as the one character they make.
+    setAttribute(Qt::WA_InputMethodEnabled);
     FormCanvas.Resize(size());
     InstallAccessibleInterfaces();
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
@@ -149,12 +153,21 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         ShowPopupMenu(QCursor::pos());
         return;
     }
+    TypeCharacters(TypedText(*event));
+    QWidget::keyPressEvent(event);
+}
+
+void TForm::inputMethodEvent(QInputMethodEvent* event) {
+    TypeCharacters(event->commitString());
+    event->accept();
+}
+
+void TForm::TypeCharacters(const QString& text) {
     if (OnKeyPress) {
-        for (const char32_t character : event->text().toUcs4()) {
+        for (const char32_t character : text.toUcs4()) {
             OnKeyPress(character);
         }
     }
-    QWidget::keyPressEvent(event);
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* event) {

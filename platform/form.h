@@ -66,11 +66,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FollowFrame();
     void ShowPopupMenu(const QPoint& globalPosition);
+    void TypeCharacters(const QString& text);
     void UpdateScrollRange();
     void ScrollContent(int dx, int dy);
 

@@ -1,42 +1,57 @@
-# Helpers for the tests that drive the real program on a private X server with openbox.
-# Sourced, not run. The sourcing script defines Fail, and sets WorkDir, XvfbPid,
-# OpenboxPid, GraphpenPid, Wid and StartTimeout.
+# shellcheck shell=bash
+# A private X server with openbox for the scripts that drive a real window, on top of
+# tests/session.sh (which this sources). Sourced, not run.
+#
+#   source tests/x11_session.sh
+#   BeginSession e2e "${GRAPHPEN_E2E_KEEP:-0}"
+#   StartXSession 1280x1024x24            # Xvfb on a display of its own, then openbox
+#   StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+#   WaitForWindow 10 Form1                # sets Wid
+#   ChooseCurve 1                         # f=Sin(x) from the right-click menu
+#   CloseLikeUser 5 && [ "$ExitStatus" -eq 0 ]
+#
+# Globals it sets: DISPLAY, XvfbPid, OpenboxPid, ProgramPid, ProgramLog, Wid, and those of
+# MeasureWindow.
 
-IsRunning() {
-    kill -0 "$1" 2>/dev/null
-}
+# shellcheck source=session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-# StopProcesses PID...: ends those of the given processes that still run, in that order.
-StopProcesses() {
-    local pid
-    for pid in "$@"; do
-        if [ -n "$pid" ] && IsRunning "$pid"; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-}
+XvfbPid=
+OpenboxPid=
+ProgramPid=
+ProgramLog=
+Wid=
+ClientLeft=0 ClientTop=0 ClientWidth=0 ClientHeight=0 FrameWidth=0 FrameHeight=0
 
-# Poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails after SECONDS,
-# however long COMMAND itself takes.
-Poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
-# WaitFor SECONDS WHAT COMMAND...
-WaitFor() {
-    local seconds=$1 what=$2
-    shift 2
-    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
-}
+# The tools every X session needs, for the sourcing script's RequireTools.
+# shellcheck disable=SC2034
+readonly XSessionTools=(Xvfb=xvfb openbox=openbox xdotool=xdotool xprop=x11-utils
+    xwininfo=x11-utils)
 
 XServerReportedOrStopped() {
     grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
+}
+
+# StartXServer SCREEN [XVFB_OPTION...]: Xvfb with a screen of SCREEN (WxHxDEPTH) on a free
+# display; exports DISPLAY, and points Qt at it rather than at any Wayland compositor.
+StartXServer() {
+    local screen=$1
+    shift
+    # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
+        3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
+    XvfbPid=$!
+    Started "$XvfbPid"
+    WaitFor 30 "Xvfb to report its display" XServerReportedOrStopped
+    IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
+    DISPLAY=:$(head -n 1 "$WorkDir/display")
+    export DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit (Qt
+    # on X11 loads it), and the exit status would no longer be the program's.
+    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
+    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
 }
 
 WindowManagerReady() {
@@ -46,11 +61,70 @@ WindowManagerReady() {
 StartWindowManager() {
     openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
     OpenboxPid=$!
-    WaitFor "$StartTimeout" "openbox to manage the screen" WindowManagerReady
+    Started "$OpenboxPid"
+    WaitFor 30 "openbox to manage the screen" WindowManagerReady
+}
+
+# StartXSession SCREEN [XVFB_OPTION...]: StartXServer, then StartWindowManager.
+StartXSession() {
+    StartXServer "$@"
+    StartWindowManager
+    Log "X server with openbox on $DISPLAY"
+}
+
+# StartProgram LOG COMMAND...: starts the program under test with its output in LOG.
+StartProgram() {
+    ProgramLog=$1
+    shift
+    "$@" >"$ProgramLog" 2>&1 &
+    ProgramPid=$!
+    Started "$ProgramPid"
+}
+
+ProgramWindowShownOrStopped() {
+    Wid=$(xdotool search --onlyvisible --pid "$ProgramPid" --name "^$1\$" | head -n 1)
+    [ -n "$Wid" ] || ! IsRunning "$ProgramPid"
+}
+
+# WaitForWindow SECONDS NAME: sets Wid to the program's visible window called NAME; fails with
+# the program's log if none shows within SECONDS or the program ends first.
+WaitForWindow() {
+    Poll "$1" ProgramWindowShownOrStopped "$2" ||
+        Fail "no window named $2 within $1 s; program log:" "$(cat "$ProgramLog")"
+    if [ -z "$Wid" ]; then
+        Reap "$ProgramPid"
+        Fail "the program exited with status $ExitStatus before showing its window; its log:" \
+            "$(cat "$ProgramLog")"
+    fi
+}
+
+# MeasureWindow: sets ClientLeft, ClientTop, ClientWidth and ClientHeight of window Wid, and
+# FrameWidth and FrameHeight once the window manager has framed it (false before). xdotool
+# getwindowgeometry counts the frame's offset twice under openbox, so the position comes from
+# xwininfo.
+MeasureWindow() {
+    local info extents left right top bottom
+    info=$(xwininfo -id "$Wid")
+    ClientLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    ClientTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    ClientWidth=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    ClientHeight=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    # "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    extents=$(xprop -id "$Wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    FrameWidth=$((left + right))
+    FrameHeight=$((top + bottom))
+}
+
+# HasOuterSize WIDTH HEIGHT: window Wid, frame included, has that size.
+HasOuterSize() {
+    MeasureWindow &&
+        [ $((ClientWidth + FrameWidth)) -eq "$1" ] && [ $((ClientHeight + FrameHeight)) -eq "$2" ]
 }
 
 VisibleWindowCount() {
-    xdotool search --onlyvisible --pid "$GraphpenPid" 2>/dev/null | wc -l
+    xdotool search --onlyvisible --pid "$ProgramPid" 2>/dev/null | wc -l
 }
 
 PopupIsOpen() {
@@ -61,7 +135,38 @@ PopupIsClosed() {
     [ "$(VisibleWindowCount)" -eq 1 ]
 }
 
-WindowShownOrProgramStopped() {
-    Wid=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
-    [ -n "$Wid" ] || ! IsRunning "$GraphpenPid"
+# Activate: window Wid gets the keyboard.
+Activate() {
+    timeout 10 xdotool windowactivate --sync "$Wid" >/dev/null 2>&1 ||
+        Fail "the window could not be activated"
+}
+
+# ChooseCurve N: a right click in the middle of window Wid, then N times Down and Return, which
+# does not depend on the menu's font or item height; the keys wait for the menu, which grabs the
+# keyboard. A click that opens no menu is logged and made once more.
+ChooseCurve() {
+    local downs=() i
+    for ((i = 0; i < $1; ++i)); do
+        downs+=(Down)
+    done
+    MeasureWindow || true
+    xdotool mousemove $((ClientLeft + ClientWidth / 2)) $((ClientTop + ClientHeight / 2)) click 3
+    if ! Poll 3 PopupIsOpen; then
+        Log "a right click at $((ClientWidth / 2)),$((ClientHeight / 2)) opened no menu in 3 s;" \
+            "clicking again"
+        xdotool click 3
+        WaitFor 10 "the popup menu" PopupIsOpen
+    fi
+    xdotool key "${downs[@]}" Return
+    WaitFor 10 "the popup menu to close" PopupIsClosed
+}
+
+# CloseLikeUser SECONDS: Alt+F4, openbox's default binding for closing the active window; the
+# program must end within SECONDS, and ExitStatus is then its status.
+CloseLikeUser() {
+    Activate
+    xdotool key alt+F4
+    WaitForExit "$1" "$ProgramPid" ||
+        Fail "the program is still running $1 s after Alt+F4; its log ends:" \
+            "$(tail -n 40 "$ProgramLog")"
 }

@@ -1,10 +1,13 @@
-# Steps shared by the end-to-end tests that watch the sine trail on screenshots of the screen.
-# Sourced, not run. The sourcing script defines Fail, Log and TypeIntoProgram TEXT, and sets
-# WorkDir, TrailCheck, ClientLeft, ClientTop, ClientWidth, ClientHeight, OuterWidth and
+# shellcheck shell=bash
+# The sourcing script sets the variables named below.
+# shellcheck disable=SC2154
+# Steps shared by the end-to-end tests that watch the sine trail on screenshots of the screen,
+# on top of tests/session.sh. Sourced, not run. The sourcing script defines TypeIntoProgram TEXT
+# and sets TrailCheck, ClientLeft, ClientTop, ClientWidth, ClientHeight, OuterWidth and
 # OuterHeight.
 
 NowMilliseconds() {
-    echo $(($(date +%s%N) / 1000000))
+    echo $(($(NowMicroseconds) / 1000))
 }
 
 # Shoot NAME: sets ShotFile and ShotTime, the middle of the capture in milliseconds.

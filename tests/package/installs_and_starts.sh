@@ -6,6 +6,9 @@
 # Set GRAPHPEN_PACKAGE_KEEP=1 to keep the package, its unpacked root and the logs.
 set -euo pipefail
 
+# shellcheck source=../session.sh
+source "$(dirname "$0")/../session.sh"
+
 readonly Cpack=$1
 readonly CpackConfig=$2
 
@@ -16,44 +19,15 @@ readonly QtPackages=(libqt6core6 libqt6gui6 libqt6widgets6)
 # The installed program must still be running after this many seconds.
 readonly RunSeconds=2
 
-WorkDir=
 ProgramPid=
 Package=
 Root=
 
-Fail() {
-    echo "package: FAIL: $*" >&2
-    exit 1
-}
-
-Log() {
-    echo "package: $*"
-}
-
-RequireTools() {
+RequirePackagingTools() {
     [ -x "$Cpack" ] || Fail "cpack is missing at '$Cpack'; install the Debian package cmake"
-    local tool
-    local -A packages=([dpkg-deb]=dpkg [dpkg-shlibdeps]=dpkg-dev
-        [desktop-file-validate]=desktop-file-utils [appstreamcli]=appstream [file]=file)
-    for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
-        command -v "$tool" >/dev/null ||
-            Fail "$tool is missing; install the Debian package ${packages[$tool]}"
-    done
+    RequireTools dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev desktop-file-validate=desktop-file-utils \
+        appstreamcli=appstream file=file
     [ -f "$CpackConfig" ] || Fail "no CPack configuration at $CpackConfig"
-}
-
-Cleanup() {
-    if [ -n "$ProgramPid" ] && kill -0 "$ProgramPid" 2>/dev/null; then
-        kill "$ProgramPid" 2>/dev/null || true
-        wait "$ProgramPid" 2>/dev/null || true
-    fi
-    if [ -n "$WorkDir" ]; then
-        if [ "${GRAPHPEN_PACKAGE_KEEP:-0}" = 1 ]; then
-            echo "package: package, root and logs kept in $WorkDir"
-        else
-            rm -rf "$WorkDir"
-        fi
-    fi
 }
 
 # Sets Package to the one .deb that cpack wrote.
@@ -62,7 +36,7 @@ BuildPackage() {
     "$Cpack" -G DEB --config "$CpackConfig" -B "$WorkDir/out" >"$WorkDir/cpack.log" 2>&1 ||
         Fail "cpack failed; its log:" "$(cat "$WorkDir/cpack.log")"
     local debs=("$WorkDir"/out/*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] ||
+    { [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } ||
         Fail "cpack did not write exactly one .deb; its log:" "$(cat "$WorkDir/cpack.log")"
     Package=${debs[0]}
     Log "built $(basename "$Package")"
@@ -88,7 +62,7 @@ CheckControl() {
 
 # Prints the package names in the Depends field, one a line, without versions.
 DependedOnNames() {
-    Field Depends | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/^ *//' -e 's/ *$//' | sed '/^$/d'
+    Field Depends | sed -e 's/[,|]/\n/g' | sed -e 's/(.*)//' -e 's/^ *//' -e 's/ *$//' | sed '/^$/d'
 }
 
 CheckDepends() {
@@ -128,7 +102,7 @@ RequireFile() {
 # the icons through the desktop entry, so a name that does not match anywhere shows here.
 CheckInstalledFiles() {
     local metainfos=("$Root"/usr/share/metainfo/*.metainfo.xml)
-    [ ${#metainfos[@]} -eq 1 ] && [ -f "${metainfos[0]}" ] ||
+    { [ ${#metainfos[@]} -eq 1 ] && [ -f "${metainfos[0]}" ]; } ||
         Fail "the package does not install exactly one /usr/share/metainfo/*.metainfo.xml"
     local metainfo=${metainfos[0]}
     appstreamcli validate --no-net "$metainfo" >"$WorkDir/appstream.log" 2>&1 ||
@@ -171,44 +145,23 @@ CheckInstalledFiles() {
     Log "installs /usr/bin/$exec, $launchable, icon $icon (SVG and 48x48 PNG), $(basename "$metainfo")"
 }
 
-IsRunning() {
-    kill -0 "$1" 2>/dev/null
-}
-
 # Starts the unpacked binary with the system's Qt; it must keep running until it is ended.
 CheckStarts() {
-    local program=$Root/usr/bin/graphpen
-    mkdir -m 0700 "$WorkDir/runtime" "$WorkDir/config" "$WorkDir/cache"
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$WorkDir/runtime" XDG_CONFIG_HOME="$WorkDir/config" \
-        XDG_CACHE_HOME="$WorkDir/cache" "$program" >"$WorkDir/graphpen.log" 2>&1 &
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$Root/usr/bin/graphpen" \
+        >"$WorkDir/graphpen.log" 2>&1 &
     ProgramPid=$!
-    local tries=$((RunSeconds * 10))
-    while [ "$tries" -gt 0 ] && IsRunning "$ProgramPid"; do
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-    if ! IsRunning "$ProgramPid"; then
-        local status=0
-        wait "$ProgramPid" || status=$?
-        ProgramPid=
-        Fail "the installed program exited with status $status on its own; its log:" \
+    Started "$ProgramPid"
+    if WaitForExit "$RunSeconds" "$ProgramPid"; then
+        Fail "the installed program exited with status $ExitStatus on its own; its log:" \
             "$(cat "$WorkDir/graphpen.log")"
     fi
-    kill "$ProgramPid" 2>/dev/null ||
-        Fail "the installed program exited on its own after $RunSeconds s; its log:" \
-            "$(cat "$WorkDir/graphpen.log")"
-    wait "$ProgramPid" 2>/dev/null || true
-    ProgramPid=
+    StopProcesses "$ProgramPid"
     Log "the installed program ran $RunSeconds s offscreen until it was ended"
 }
 
 Main() {
-    RequireTools
-    trap Cleanup EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    WorkDir=$(mktemp -d)
+    BeginSession package "${GRAPHPEN_PACKAGE_KEEP:-0}"
+    RequirePackagingTools
     BuildPackage
     CheckControl
     CheckDepends

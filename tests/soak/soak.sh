@@ -14,6 +14,7 @@
 # printed at the end.
 set -euo pipefail
 
+# shellcheck source=../x11_session.sh
 source "$(dirname "$0")/../x11_session.sh"
 
 if [ $# -ne 2 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
@@ -50,12 +51,7 @@ readonly TangentGreen='#008000'
 readonly TypedCharacters=(a d e r s w a d e r s w x q A D E R S W 1 0 ' ' . ф ж é ß € ✓)
 readonly NamedKeys=(Return Tab Escape BackSpace)
 
-WorkDir=
-XvfbPid=
-OpenboxPid=
-GraphpenPid=
 CoverPid=
-Wid=
 Sanitized=0
 ReferenceWidth=
 ReferenceHeight=
@@ -65,65 +61,21 @@ SoakStart=0
 Count=0 First=0 Last=0 Lowest=0 Highest=0 Spread=0 MemoryLimit=0
 # Set by CountDotColours.
 Red=0 Green=0
-# The latest random event, written next to each memory sample, and the one before it.
+# The latest random event, written next to each memory sample.
 LastEvent=start
-PreviousEvent=start
 ReferenceSharedKiB=0
 declare -A Sent=([characters]=0 [keys]=0 [menu]=0 [resizes]=0 [minimised]=0 [covers]=0
     [renewals]=0)
 
-Fail() {
-    echo "soak: FAIL: $*" >&2
-    exit 1
-}
-
-Log() {
-    echo "soak: $*"
-}
-
-RequireTools() {
-    local tool
-    local -A packages=([Xvfb]=xvfb [openbox]=openbox [xdotool]=xdotool [import]=imagemagick
-        [convert]=imagemagick [xwininfo]=x11-utils [xprop]=x11-utils [xmessage]=x11-utils)
-    for tool in Xvfb openbox xdotool import convert xwininfo xprop xmessage; do
-        command -v "$tool" >/dev/null ||
-            Fail "$tool is missing; install the Debian package ${packages[$tool]}"
-    done
-}
-
-# Ends only the processes this script started, the X server last.
-Cleanup() {
-    StopProcesses "$CoverPid" "$GraphpenPid" "$OpenboxPid" "$XvfbPid"
-    if [ -n "$WorkDir" ]; then
-        if [ "${GRAPHPEN_SOAK_KEEP:-0}" = 1 ]; then
-            echo "soak: logs, memory samples and screenshots kept in $WorkDir"
-        else
-            rm -rf "$WorkDir"
-        fi
-    fi
-}
-
 RequireProgramRunning() {
-    IsRunning "$GraphpenPid" ||
+    IsRunning "$ProgramPid" ||
         Fail "the program stopped during the soak; its log ends:" \
-            "$(tail -n 40 "$WorkDir/graphpen.log")"
+            "$(tail -n 40 "$ProgramLog")"
 }
 
-# A private environment: the user's own openbox and Qt settings must not change the outcome.
 PrepareEnvironment() {
-    WorkDir=$(mktemp -d)
-    mkdir -m 0700 "$WorkDir/runtime" "$WorkDir/config" "$WorkDir/cache"
-    export XDG_RUNTIME_DIR=$WorkDir/runtime
-    export XDG_CONFIG_HOME=$WorkDir/config
-    export XDG_CACHE_HOME=$WorkDir/cache
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
     # So that xdotool types the non-Latin characters as themselves.
     export LC_ALL=C.UTF-8
-    # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit (Qt
-    # on X11 loads it), and the exit status would no longer be the program's.
-    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
-    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
     SeedRandom
 }
 
@@ -133,87 +85,27 @@ SeedRandom() {
     Log "seed $seed"
 }
 
-StartXServer() {
-    # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
-    Xvfb -displayfd 3 -screen 0 "$Screen" -nolisten tcp \
-        3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
-    XvfbPid=$!
-    WaitFor "$StartTimeout" "Xvfb to report its display" XServerReportedOrStopped
-    IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
-    DISPLAY=:$(head -n 1 "$WorkDir/display")
-    export DISPLAY
-    Log "X server on $DISPLAY"
-}
-
-# Sets ClientLeft, ClientTop, ClientWidth and ClientHeight, from xwininfo: xdotool
-# getwindowgeometry counts the frame's offset twice under openbox.
-MeasureWindow() {
-    local info
-    info=$(xwininfo -id "$Wid")
-    ClientLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    ClientTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    ClientWidth=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    ClientHeight=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
-# The frame openbox reports has reached the program once the outer size is back at 747x544.
-HasDesignedOuterSize() {
-    local extents left right top bottom
-    MeasureWindow
-    extents=$(xprop -id "$Wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-    [ -n "$extents" ] || return 1
-    IFS=, read -r left right top bottom <<<"$extents"
-    [ $((ClientWidth + left + right)) -eq 747 ] && [ $((ClientHeight + top + bottom)) -eq 544 ]
-}
-
-StartProgram() {
+StartGraphpen() {
     # glibc raises its threshold for giving a block a mapping of its own to the size of the
     # largest one freed so far; later canvases then come from the heap, whose freed top it keeps
     # up to twice that threshold, and the resident size jumps by tens of MiB while the bytes in
     # use stay put. Pinned at its default, every canvas goes back to the system when freed.
-    GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 \
-        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=$QuarantineMiB \
-        "$Graphpen" >"$WorkDir/graphpen.log" 2>&1 &
-    GraphpenPid=$!
-    Poll "$StartTimeout" WindowShownOrProgramStopped ||
-        Fail "no window named Form1 within $StartTimeout s; program log:" \
-            "$(cat "$WorkDir/graphpen.log")"
-    [ -n "$Wid" ] || Fail "the program exited before showing its window; its log:" \
-        "$(cat "$WorkDir/graphpen.log")"
-    WaitFor 5 "the window to take its designed outer size" HasDesignedOuterSize
+    StartProgram "$WorkDir/graphpen.log" env GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=$QuarantineMiB "$Graphpen"
+    WaitForWindow "$StartTimeout" Form1
+    WaitFor 5 "the window to take its designed outer size" HasOuterSize 747 544
     ReferenceWidth=$ClientWidth
     ReferenceHeight=$ClientHeight
-    if grep -q 'libasan' "/proc/$GraphpenPid/maps"; then
+    if grep -q 'libasan' "/proc/$ProgramPid/maps"; then
         Sanitized=1
     fi
     Log "client area ${ReferenceWidth}x${ReferenceHeight}, sanitizer build: $Sanitized"
 }
 
-# ChooseCurve N: a right click in the middle of the client area, then N times Down and Return,
-# which does not depend on the menu's font or item height. A click that opens no menu is
-# logged and made once more.
-ChooseCurve() {
-    local downs=()
-    local i
-    for ((i = 0; i < $1; ++i)); do
-        downs+=(Down)
-    done
-    MeasureWindow
-    xdotool mousemove $((ClientLeft + ClientWidth / 2)) $((ClientTop + ClientHeight / 2)) click 3
-    if ! Poll 3 PopupIsOpen && ! PopupIsOpen; then
-        Log "a right click at $((ClientWidth / 2)),$((ClientHeight / 2)) (after: $PreviousEvent)" \
-            "opened no menu in 3 s; clicking again"
-        xdotool click 3
-        WaitFor "$StartTimeout" "the popup menu" PopupIsOpen
-    fi
-    xdotool key "${downs[@]}" Return
-    WaitFor "$StartTimeout" "the popup menu to close" PopupIsClosed
+# ChooseMenuItem N: the curve of the Nth menu item, counted.
+ChooseMenuItem() {
+    ChooseCurve "$1"
     Sent[menu]=$((Sent[menu] + 1))
-}
-
-Activate() {
-    timeout "$StartTimeout" xdotool windowactivate --sync "$Wid" >/dev/null 2>&1 ||
-        Fail "the window could not be activated"
 }
 
 # Typed into the active window: a few characters, now and then a named key.
@@ -270,23 +162,21 @@ CoverAndUncover() {
         -geometry "$((ClientWidth * 3 / 4 + 1))x$((ClientHeight * 3 / 4 + 1))+$ClientLeft+$ClientTop" \
         'covering graphpen' >/dev/null 2>&1 &
     CoverPid=$!
+    Started "$CoverPid"
     WaitFor "$StartTimeout" "the covering window" CoverShown
     sleep 0.3
-    kill "$CoverPid"
-    wait "$CoverPid" 2>/dev/null || true
-    CoverPid=
+    StopProcesses "$CoverPid"
     Sent[covers]=$((Sent[covers] + 1))
 }
 
 RandomEvent() {
     local pick=$((RANDOM % 100))
-    PreviousEvent=$LastEvent
     if [ "$pick" -lt 40 ]; then
         LastEvent=typing
         TypeSomething
     elif [ "$pick" -lt 55 ]; then
         LastEvent=menu
-        ChooseCurve $((RANDOM % 4 + 1))
+        ChooseMenuItem $((RANDOM % 4 + 1))
     elif [ "$pick" -lt 80 ]; then
         Resize
     elif [ "$pick" -lt 90 ]; then
@@ -304,7 +194,7 @@ HasReferenceSize() {
 }
 
 SharedKiB() {
-    awk '$1 == "RssShmem:" { print $2 }' "/proc/$GraphpenPid/status"
+    awk '$1 == "RssShmem:" { print $2 }' "/proc/$ProgramPid/status"
 }
 
 SharedAtMost() {
@@ -339,13 +229,9 @@ MemoryReading() {
     local reading
     reading=$(awk '$1 == "VmRSS:" { resident = $2 }
         $1 ~ /^Rss(Anon|File|Shmem):$/ { parts = parts " " $1 $2 }
-        END { if (resident != "") print resident parts }' "/proc/$GraphpenPid/status")
-    [ -n "$reading" ] || Fail "no VmRSS in /proc/$GraphpenPid/status"
+        END { if (resident != "") print resident parts }' "/proc/$ProgramPid/status")
+    [ -n "$reading" ] || Fail "no VmRSS in /proc/$ProgramPid/status"
     echo "$reading"
-}
-
-NowMicroseconds() {
-    echo "${EPOCHREALTIME/./}"
 }
 
 # Once a second at most. Without a sanitizer, only once the resident size holds still for a
@@ -456,47 +342,32 @@ RequireFlatMemory() {
         Fail "the resident size spread over $Spread KiB, more than $MemoryLimit KiB"
 }
 
-# Alt+F4 is openbox's default binding for closing the active window. A sanitizer build takes a
-# while to check for leaks at exit.
-CloseLikeUser() {
-    Activate
-    xdotool key alt+F4
-    local tries=300
-    while IsRunning "$GraphpenPid" && [ "$tries" -gt 0 ]; do
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-    IsRunning "$GraphpenPid" && Fail "the program is still running 30 s after Alt+F4"
-    local status=0
-    wait "$GraphpenPid" || status=$?
-    GraphpenPid=
+# A sanitizer build takes a while to check for leaks at exit.
+CloseGraphpen() {
+    CloseLikeUser 30
     if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: [A-Za-z]*Sanitizer' \
-        "$WorkDir/graphpen.log"; then
-        Fail "sanitizer report in the program's output:" "$(cat "$WorkDir/graphpen.log")"
+        "$ProgramLog"; then
+        Fail "sanitizer report in the program's output:" "$(cat "$ProgramLog")"
     fi
-    [ "$status" -eq 0 ] || Fail "the program exited with status $status after Alt+F4; its log:" \
-        "$(tail -n 40 "$WorkDir/graphpen.log")"
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4;" \
+        "its log:" "$(tail -n 40 "$ProgramLog")"
     Log "closed with Alt+F4, exit status 0, no sanitizer report"
 }
 
 Main() {
-    RequireTools
-    trap Cleanup EXIT
-    # So that an interrupted run still ends its X server.
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    BeginSession soak "${GRAPHPEN_SOAK_KEEP:-0}"
+    RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick xmessage=x11-utils
     PrepareEnvironment
-    StartXServer
-    StartWindowManager
-    StartProgram
-    ChooseCurve $((RANDOM % 4 + 1))
+    StartXSession "$Screen"
+    StartGraphpen
+    ChooseMenuItem $((RANDOM % 4 + 1))
     Activate
     xdotool type --delay 30 rrrrr
     LastSample=$(NowMicroseconds)
     Soak
     ReportMemory
     CheckMenuStillWorks
-    CloseLikeUser
+    CloseGraphpen
     RequireFlatMemory
     Log "PASS"
 }

@@ -1,0 +1,105 @@
+// When no platform can start, the user reads one line that names the platform and the reason
+// the toolkit gave, not the toolkit's long report nor a wrong guess such as "no display".
+#include "platform/startup_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Plugin = "qt.qpa.plugin";
+const QString Gave =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: xcb.";
+
+struct FailureCase {
+    const char* Name;
+    DisplayEnvironment Environment;
+    std::vector<StartupMessage> Messages;
+    QString Line;
+};
+
+class StartupFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailureTest, NamesTheCause) {
+    const FailureCase& failure = GetParam();
+    EXPECT_EQ(StartupFailureLine(failure.Messages, failure.Environment).toStdString(),
+              failure.Line.toStdString());
+}
+
+const DisplayEnvironment X11At199{"", ":199", ""};
+
+// The messages are those Qt 6.4 says in each situation, in their order.
+INSTANTIATE_TEST_SUITE_P(
+    Environments, StartupFailureTest,
+    testing::Values(
+        FailureCase{"NoDisplayAtAll",
+                    {"", "", ""},
+                    {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display "},
+                     {QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was "
+                      "found."},
+                     {QtFatalMsg, "default", Gave}},
+                    "graphpen: cannot open a display; set DISPLAY or WAYLAND_DISPLAY"},
+        FailureCase{"X11DisplayNotServed",
+                    X11At199,
+                    {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :199"},
+                     {QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was "
+                      "found."},
+                     {QtFatalMsg, "default", Gave}},
+                    "graphpen: the xcb platform could not start: could not connect to display "
+                    ":199"},
+        FailureCase{"NoCompositor",
+                    {"wayland", ":0", ""},
+                    {{QtCriticalMsg, std::nullopt,
+                      "Failed to create wl_display (No such file or directory)"},
+                     {QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"wayland\" in \"\" even though it "
+                      "was found."},
+                     {QtFatalMsg, "default", Gave}},
+                    "graphpen: the wayland platform could not start: Failed to create wl_display "
+                    "(No such file or directory)"},
+        FailureCase{
+            "UnknownPlugin",
+            {"bogus", ":0", ""},
+            {{QtWarningMsg, Plugin, "Could not find the Qt platform plugin \"bogus\" in \"\""},
+             {QtFatalMsg, "default", Gave}},
+            "graphpen: the Qt platform plugin \"bogus\" is not installed"},
+        FailureCase{
+            "WaylandPluginMissing",
+            {"", "", "wayland-0"},
+            {{QtWarningMsg, Plugin, "Could not find the Qt platform plugin \"wayland\" in \"\""},
+             {QtFatalMsg, "default", Gave}},
+            "graphpen: the Qt platform plugin \"wayland\" is not installed; install the "
+            "Debian package qt6-wayland"},
+        // With a list, the platform tried last is the one the user has to see to.
+        FailureCase{"ListOfPlatformsAllFailing",
+                    {"wayland;xcb", ":199", ""},
+                    {{QtCriticalMsg, std::nullopt, "Failed to create wl_display (Broken pipe)"},
+                     {QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"wayland\" in \"\" even though it "
+                      "was found."},
+                     {QtWarningMsg, "qt.qpa.xcb", "could not connect to display :199"},
+                     {QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was "
+                      "found."},
+                     {QtFatalMsg, "default", Gave}},
+                    "graphpen: the xcb platform could not start: could not connect to display "
+                    ":199"},
+        FailureCase{"PlatformGaveNoReason",
+                    X11At199,
+                    {{QtInfoMsg, Plugin,
+                      "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was "
+                      "found."},
+                     {QtFatalMsg, "default", Gave}},
+                    "graphpen: the xcb platform could not start"},
+        FailureCase{"UnrecognisedReport",
+                    X11At199,
+                    {{QtFatalMsg, "default", "Something else went wrong.\nDetails follow."}},
+                    "graphpen: no Qt platform could start: Something else went wrong."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.Name; });
+
+} // namespace
