@@ -27,7 +27,8 @@ FormAccessible::FormAccessible(TForm& form)
               }};
       }) {}
 
-// A picture that is a widget of its own is told of once, as the graphic.
+// A picture that is a widget of its own is told of once, as the graphic. Compared by address,
+// so that this holds as well for pictures that are no widgets, and never match.
 std::vector<QAccessibleInterface*> FormAccessible::WidgetChildren() const {
     std::vector<QAccessibleInterface*> children;
     const auto& pictures = Form.DescribedPictures();
@@ -35,7 +36,8 @@ std::vector<QAccessibleInterface*> FormAccessible::WidgetChildren() const {
         QAccessibleInterface* child = QAccessibleWidget::child(i);
         const bool picture =
             child && std::any_of(pictures.begin(), pictures.end(), [child](const auto& entry) {
-                return child->object() == entry.Picture;
+                return static_cast<const void*>(child->object()) ==
+                       static_cast<const void*>(entry.Picture);
             });
         if (child && !picture) {
             children.push_back(child);
