@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/image.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,6 +24,12 @@ TForm::TForm() : FormCanvas(*this, clBtnHighlight) {
     // Dead keys and Compose sequences then arrive as the one character they make.
     setAttribute(Qt::WA_InputMethodEnabled);
     FormCanvas.Resize(size());
+    InstallAccessibleInterfaces();
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (OnHelp) {
+            OnHelp();
+        }
+    });
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -10,8 +10,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
+class TImage;
 class TPopupMenu;
+
+// A picture the form shows, with the name a screen reader gives it.
+struct TPictureDescription {
+    const TImage* Picture;
+    QString Name;
+};
 
 class TForm : public QWidget {
 public:
@@ -38,8 +46,17 @@ public:
     void ControlMoved();
     void Realign();
 
+    void DescribePicture(const TImage& picture, const QString& name) {
+        PictureDescriptions.push_back({&picture, name});
+    }
+    const std::vector<TPictureDescription>& DescribedPictures() const {
+        return PictureDescriptions;
+    }
+
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
+    // F1: a key, not a character, so OnKeyPress never sees it.
+    std::function<void()> OnHelp;
 
     // Fires OnCreate: the window and its components exist, and it is not shown yet.
     void Create();
@@ -64,5 +81,6 @@ private:
     TPopupMenu* PopupMenu = nullptr;
     bool AutoScroll = true;
     bool UpdatingScrollRange = false;
+    std::vector<TPictureDescription> PictureDescriptions;
     FormScrollBars ScrollBars{*this, [this](int dx, int dy) { ScrollContent(dx, dy); }};
 };

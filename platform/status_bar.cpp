@@ -1,15 +1,18 @@
 #include "platform/status_bar.h"
 
 #include "platform/form.h"
+#include "platform/status_bar_accessible.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -49,6 +52,7 @@ void TStatusPanel::SetText(std::string_view text) {
     PanelText.truncate(end - PanelText.constData());
     Relay();
     Bar.PanelChanged(Index);
+    AnnouncePanelText(Bar, Index);
 }
 
 TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
@@ -97,6 +101,24 @@ void TStatusBar::resizeEvent(QResizeEvent* event) {
                       grip.height());
     Frames = QPixmap();
     QWidget::resizeEvent(event);
+}
+
+// Each panel shows its own hint.
+bool TStatusBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panelRect = PanelRect(i);
+        if (panelRect.contains(help->pos()) && !Panel(i).Hint().isEmpty()) {
+            QToolTip::showText(help->globalPos(), Panel(i).Hint(), this, panelRect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TStatusBar::changeEvent(QEvent* event) {

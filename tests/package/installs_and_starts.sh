@@ -75,6 +75,9 @@ CheckDepends() {
             Fail "Depends does not mention $wanted: $depends"
     done
     Log "Depends: $depends"
+    # Without it Qt runs on XWayland under a Wayland desktop.
+    [ "$(Field Recommends)" = qt6-wayland ] ||
+        Fail "Recommends is '$(Field Recommends)', qt6-wayland expected"
 }
 
 Unpack() {
@@ -124,6 +127,9 @@ CheckInstalledFiles() {
     exec=${exec%% *}
     icon=$(DesktopValue Icon "$Root/$desktop")
     [ "$exec" = graphpen ] || Fail "the desktop entry starts '$exec', not graphpen"
+    # The program gives its windows the class of its own name on X11.
+    [ "$(DesktopValue StartupWMClass "$Root/$desktop")" = "$exec" ] ||
+        Fail "the desktop entry's StartupWMClass is not $exec"
     RequireFile "usr/bin/$exec"
     [ -x "$Root/usr/bin/$exec" ] || Fail "/usr/bin/$exec is not executable"
     [[ $(FileType "$Root/usr/bin/$exec") == ELF* ]] ||
