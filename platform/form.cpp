@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/accessible_factory.h"
+#include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
 
@@ -10,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -71,9 +74,17 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MeasureScrollBars();
     FormCanvas.Resize(size());
+    RegisterAccessible(*this, [this] { return new FormAccessible(*this); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (OnHelp) {
+            OnHelp();
+        }
+    });
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    UnregisterAccessible(*this);
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     move(left, top);

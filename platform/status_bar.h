@@ -31,6 +31,9 @@ public:
     const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
     // UTF-8; writing the text it already shows does nothing.
     void SetText(std::string_view text);
+    // What the panel is for, shown as its tooltip and told to screen readers.
+    const QString& Hint() const { return PanelHint; }
+    void SetHint(const QString& hint) { PanelHint = hint; }
     // Lays the text out again, for a new font.
     void Relay();
 
@@ -41,6 +44,7 @@ private:
     TAlignment PanelAlignment = taLeftJustify;
     std::string Utf8Text;
     QString PanelText;
+    QString PanelHint;
     GlyphLine Glyphs;
     bool Laid = false;
 };
@@ -48,6 +52,7 @@ private:
 class TStatusBar : public QWidget {
 public:
     explicit TStatusBar(QWidget* form);
+    ~TStatusBar() override;
 
     void SetHeight(int height);
     TStatusPanel& AddPanel();
@@ -63,6 +68,7 @@ public:
     const QRawFont& TextFont() const { return RawFont; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -2,7 +2,9 @@
 
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
+#include "window/help_window.h"
 #include "window/pen_picture.h"
+#include "window/user_texts.h"
 
 using animation::CurveCatalogue;
 
@@ -20,11 +22,14 @@ TForm1::TForm1()
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
+    OnHelp = [this] { FormHelp(); };
+    const UserTexts& texts = TextsFor(QLocale::system());
 
     Image1->SetBounds(0, 0, 90, 72);
     Image1->SetPicture(TBitmap(PaintPenPicture()));
     Image1->SetStretch(true);
     Image1->SetTransparent(true);
+    DescribePicture(*Image1, texts.PenPicture);
 
     StatusBar1->SetHeight(19);
     for (const int width : {300, 70, 70, 70, 50}) {
@@ -32,6 +37,10 @@ TForm1::TForm1()
         panel.SetWidth(width);
         panel.SetAlignment(taCenter);
     }
+    StatusBar1->Panel(0).SetHint(texts.CurvePanelHint);
+    StatusBar1->Panel(1).SetHint(texts.XPanelHint);
+    StatusBar1->Panel(2).SetHint(texts.YPanelHint);
+    StatusBar1->Panel(3).SetHint(texts.SpeedPanelHint);
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
@@ -66,4 +75,12 @@ void TForm1::FormCreate() {
 }
 void TForm1::FormKeyPress(char32_t key) {
     animation::HandleKey(Animation, key);
+}
+void TForm1::FormHelp() {
+    if (Help == nullptr) {
+        Help = new HelpWindow(this, TextsFor(QLocale::system()));
+    }
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
 }
