@@ -3,12 +3,12 @@ set(CPACK_PACKAGE_NAME graphpen)
 set(CPACK_PACKAGE_VENDOR "The graphpen developers")
 set(CPACK_PACKAGE_CONTACT "The graphpen developers <graphpen@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pen that draws the graph of a function")
-# Lines of the extended description, wrapped as Debian control files want them.
+# Lines of the extended description, wrapped within 80 columns as Debian wants them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "graphpen animates the drawing of function graphs: a picture of a ballpoint pen"
     "travels along the graph of a function picked from a right-click menu and leaves"
-    "one dot per step. Near the right edge the window is wiped and the pen starts over."
-    "Keys make the pen slower or faster and nudge it.")
+    "one dot per step. Near the right edge the window is wiped and the pen starts"
+    "over. Keys make the pen slower or faster and nudge it.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/graphpen/graphpen")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -22,5 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
 # carries the xcb platform plugin. The status bar needs a font with Cyrillic glyphs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt uses Wayland natively when WAYLAND_DISPLAY is set and this plugin is there; without it,
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

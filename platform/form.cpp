@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include "platform/device_frame.h"
+#include "platform/accessible_factory.h"
+#include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
 
@@ -11,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -75,9 +78,17 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     MeasureScrollBars();
     LaidOuter = size() + FrameSize;
     FormCanvas.Resize(size());
+    RegisterAccessible(*this, [this] { return new FormAccessible(*this); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (OnHelp) {
+            OnHelp();
+        }
+    });
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    UnregisterAccessible(*this);
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     LaidOuter = QSize(width, height);

@@ -15,7 +15,14 @@
 #include <vector>
 
 class QWindow;
+class TImage;
 class TPopupMenu;
+
+// A picture the form shows, with the name a screen reader gives it.
+struct TPictureDescription {
+    const TImage* Picture;
+    QString Name;
+};
 
 class TForm : public QAbstractScrollArea, private TControlHost {
 public:
@@ -49,8 +56,17 @@ public:
     // The form's status bar, docked to the bottom of the client area.
     TStatusBar* AddStatusBar();
 
+    void DescribePicture(const TImage& picture, const QString& name) {
+        PictureDescriptions.push_back({&picture, name});
+    }
+    const std::vector<TPictureDescription>& DescribedPictures() const {
+        return PictureDescriptions;
+    }
+
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
+    // F1: a key, not a character, so OnKeyPress never sees it.
+    std::function<void()> OnHelp;
 
     // Lays out the built form and fires OnCreate: the window and its components exist, and it
     // is not shown yet.
@@ -89,4 +105,5 @@ private:
     TStatusBar* StatusBar = nullptr;
     TPopupMenu* PopupMenu = nullptr;
     bool AutoScroll = true;
+    std::vector<TPictureDescription> PictureDescriptions;
 };

@@ -7,3 +7,13 @@ TMenuItem::TMenuItem(const QString& caption, QObject* owner) : QAction(caption, 
         }
     });
 }
+
+TPopupMenu::TPopupMenu(QWidget* owner) : QMenu(owner) {
+    // A click closes the menu before the item fires; an item pressed in another way, as by a
+    // screen reader's action, leaves it open unless it is closed here.
+    connect(this, &QMenu::triggered, this, [this] {
+        if (isVisible()) {
+            hide();
+        }
+    });
+}

@@ -15,7 +15,7 @@ public:
 
 class TPopupMenu : public QMenu {
 public:
-    explicit TPopupMenu(QWidget* owner) : QMenu(owner) {}
+    explicit TPopupMenu(QWidget* owner);
 
     void Add(TMenuItem* item) { addAction(item); }
     // Opens without blocking: the timer keeps ticking while the menu is open.

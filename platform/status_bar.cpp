@@ -1,15 +1,20 @@
 #include "platform/status_bar.h"
 
+#include "platform/accessible_factory.h"
+#include "platform/status_bar_accessible.h"
+
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -70,12 +75,18 @@ void TStatusPanel::SetText(std::string_view text) {
     PanelText.truncate(end - PanelText.constData());
     Relay();
     Bar.PanelChanged(Index);
+    AnnouncePanelText(Bar, Index);
 }
 
 TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
+    RegisterAccessible(*this, [this] { return new StatusBarAccessible(*this); });
+}
+
+TStatusBar::~TStatusBar() {
+    UnregisterAccessible(*this);
 }
 
 // A form that shows its bar learns of the new height from the toolkit's layout request.
@@ -143,6 +154,24 @@ void TStatusBar::resizeEvent(QResizeEvent* event) {
                       grip.height());
     Frames = QPixmap();
     QWidget::resizeEvent(event);
+}
+
+// Each panel shows its own hint.
+bool TStatusBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panelRect = PanelRect(i);
+        if (panelRect.contains(help->pos()) && !Panel(i).Hint().isEmpty()) {
+            QToolTip::showText(help->globalPos(), Panel(i).Hint(), this, panelRect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TStatusBar::changeEvent(QEvent* event) {

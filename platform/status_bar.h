@@ -36,6 +36,9 @@ public:
     // it would not fit whole.
     void SetWidestText(std::string_view text);
     const QString& WidestText() const { return Widest; }
+    // What the panel is for, shown as its tooltip and told to screen readers.
+    const QString& Hint() const { return PanelHint; }
+    void SetHint(const QString& hint) { PanelHint = hint; }
     // Lays the text out again, for a new font.
     void Relay();
 
@@ -47,6 +50,7 @@ private:
     std::string Utf8Text;
     QString PanelText;
     QString Widest;
+    QString PanelHint;
     GlyphLine Glyphs;
     bool Laid = false;
 };
@@ -54,6 +58,7 @@ private:
 class TStatusBar : public QWidget {
 public:
     explicit TStatusBar(QWidget* form);
+    ~TStatusBar() override;
 
     void SetHeight(int height);
     TStatusPanel& AddPanel();
@@ -73,6 +78,7 @@ public:
     void FitFont();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -4,7 +4,9 @@
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
 #include "animation/status_texts.h"
+#include "window/help_window.h"
 #include "window/pen_picture.h"
+#include "window/user_texts.h"
 
 #include <string>
 #include <string_view>
@@ -33,11 +35,14 @@ TForm1::TForm1()
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
+    OnHelp = [this] { FormHelp(); };
+    const UserTexts& texts = TextsFor(QLocale::system());
 
     Image1->SetBounds(0, 0, 90, 72);
     Image1->SetPicture(PenPicture());
     Image1->SetStretch(true);
     Image1->SetTransparent(true);
+    DescribePicture(*Image1, texts.PenPicture);
 
     StatusBar1->SetHeight(19);
     for (const int width : {300, 70, 70, 70, 50}) {
@@ -51,6 +56,10 @@ TForm1::TForm1()
     StatusBar1->Panel(animation::SpeedPanel)
         .SetWidestText(std::string(animation::SpeedPrefix) +
                        std::to_string(animation::FastestSpeed));
+    StatusBar1->Panel(0).SetHint(texts.CurvePanelHint);
+    StatusBar1->Panel(1).SetHint(texts.XPanelHint);
+    StatusBar1->Panel(2).SetHint(texts.YPanelHint);
+    StatusBar1->Panel(3).SetHint(texts.SpeedPanelHint);
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
@@ -85,4 +94,12 @@ void TForm1::FormCreate() {
 }
 void TForm1::FormKeyPress(char32_t key) {
     animation::HandleKey(Animation, key);
+}
+void TForm1::FormHelp() {
+    if (Help == nullptr) {
+        Help = new HelpWindow(this, TextsFor(QLocale::system()));
+    }
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
 }

@@ -10,6 +10,8 @@
 #include "platform/timer.h"
 #include "window/form1_view.h"
 
+class HelpWindow;
+
 namespace animation {
 struct CurveEntry;
 }
@@ -34,6 +36,7 @@ public:
     void fcosxcosxcosx1Click();
     void FormCreate();
     void FormKeyPress(char32_t key);
+    void FormHelp();
 
     // The program's one animation state, from start to exit.
     const animation::AnimationState& State() const { return Animation; }
@@ -41,6 +44,7 @@ public:
 private:
     TMenuItem* AddCurveItem(const animation::CurveEntry& curve, void (TForm1::*handler)());
 
+    HelpWindow* Help = nullptr;
     animation::AnimationState Animation;
     Form1View View{*this, *Image1, *StatusBar1, *Timer1};
 };

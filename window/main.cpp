@@ -1,8 +1,10 @@
 #include "platform/application.h"
+#include "window/desktop_identity.h"
 #include "window/form1.h"
 
 int main() {
     Application.Initialize();
+    ClaimDesktopIdentity();
     Application.CreateForm(Form1);
     return Application.Run();
 }

@@ -3,6 +3,12 @@
 // and the changed status texts redrawn, 64 times a second. No toolkit can draw the same for
 // less, so this is the floor the program is compared with.
 // Usage: limit_benchmark [--seconds N]; without it, it runs until it is ended.
+#include "animation/arithmetic.h"
+#include "animation/baseline.h"
+#include "animation/constants.h"
+#include "animation/curve_catalogue.h"
+#include "animation/status_texts.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -11,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,13 +32,9 @@ constexpr int PenWidth = 90;
 constexpr int PenHeight = 72;
 constexpr long PeriodNs = 1'000'000'000L / 64;
 
-// The path of graphpen's sine at speed 1.
-constexpr double StepX = 0.03;
-constexpr double Scale = 20.0;
-constexpr double BaseY = 242.0;
-constexpr double RestartX = 1.0;
-constexpr int WrapMargin = 100;
-constexpr int DotOffset = 2;
+// The path of graphpen's sine at speed 1, from the core's own numbers.
+constexpr auto StepX = static_cast<double>(animation::StepPerSpeed * animation::SlowestSpeed);
+constexpr double BaseY = animation::BaselineFor(Height);
 
 // Where the three changing texts stand, as graphpen's panels 1 to 3.
 constexpr std::array<int, 3> PanelLefts{300, 370, 440};
@@ -194,21 +195,23 @@ void HandleEvents(Scene& scene) {
 
 void Tick(Scene& scene, double& x) {
     x += StepX;
-    if (static_cast<int>(std::lround(x * Scale)) + WrapMargin > Width) {
-        x = RestartX;
+    if (animation::Round(x * animation::CurveScale) + animation::WrapMargin > Width) {
+        x = animation::RestartArgX;
         XFillRectangle(scene.Server, scene.Backing, scene.Background, 0, 0, Width, DrawHeight);
         XCopyArea(scene.Server, scene.Backing, scene.Surface, scene.Copy, 0, 0, Width, DrawHeight,
                   0, 0);
     }
-    const auto left = static_cast<int>(std::lround(x * Scale));
-    const auto top = static_cast<int>(std::lround(BaseY + Scale * std::sin(x)));
+    const int left = animation::Round(x * animation::CurveScale);
+    const int top = animation::Round(BaseY + animation::CurveSin(x));
+    constexpr int DotOffset = animation::DotOffset;
     XDrawPoint(scene.Server, scene.Backing, scene.Dot, left - DotOffset, top - DotOffset);
     XCopyArea(scene.Server, scene.Backing, scene.Surface, scene.Copy, left - DotOffset,
               top - DotOffset, 1, 1, left - DotOffset, top - DotOffset);
     MovePen(scene, left, top);
-    SetText(scene, 0, "X=", left);
-    SetText(scene, 1, "Y=", top);
-    SetText(scene, 2, "Speed=", 1);
+    SetText(scene, 0, animation::XPrefix, left);
+    SetText(scene, 1, animation::YPrefix, top);
+    // The core X fonts have no Cyrillic, so the speed's prefix is in Latin letters.
+    SetText(scene, 2, "Speed=", animation::SlowestSpeed);
     XFlush(scene.Server);
 }
 

@@ -9,10 +9,13 @@
 #include <new>
 
 extern "C" {
-// glibc's allocator under its own names, which it exports for replacements like these.
+// glibc's allocator under its own names, which it exports for replacements like these; the names
+// are reserved because they are glibc's.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 }
 
 namespace {

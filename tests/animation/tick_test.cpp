@@ -1,8 +1,11 @@
 #include "animation/arithmetic.h"
 #include "animation/curve_catalogue.h"
+#include "animation/operations.h"
 #include "animation_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace animation {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using testing::AnimationFixture;
 using testing::Fill;
 using testing::Panel;
+using testing::RecordingView;
 using testing::TickCalls;
 
 constexpr Colour Red = 0x0000FF;
@@ -97,52 +101,83 @@ TEST_F(TickTest, TangentFirstPassSwingsBothWays) {
     EXPECT_NEAR(State.PenY - State.BaseY, -1041.4, 1.0);
 }
 
-// The wrap test and the baseline follow the outer size at the moment of the tick.
-TEST_F(TickTest, WrapFollowsResizedWindow) {
-    Choose(1);
-    TickUntil(1080);
-    View.Outer = {1000, 800};
+struct ResizeCase {
+    const char* Name;
+    int TicksBefore;
+    RecordingView::Size Outer;
+    double BaseY; // half the new outer height, less the lift
+};
 
-    for (int tick = 1081; View.Left + 100 <= 1000; ++tick) {
+class WrapAfterResize : public AnimationFixture,
+                        public ::testing::WithParamInterface<ResizeCase> {};
+
+// The wrap test and the baseline follow the outer size at the moment of the tick: no wipe while
+// the picture's left edge plus 100 stays within the new width, a wipe on the first tick past it,
+// at once when the window shrank behind the pen.
+TEST_P(WrapAfterResize, WrapsAtTheNewWidth) {
+    const ResizeCase& resize = GetParam();
+    Choose(1);
+    TickUntil(resize.TicksBefore);
+    View.Outer = resize.Outer;
+
+    for (int tick = resize.TicksBefore + 1; View.Left + 100 <= resize.Outer.Width; ++tick) {
         const auto calls = TickUntil(tick);
         ASSERT_NE(calls.front(), Fill()) << "tick " << tick;
     }
     const auto wrapping = TickOnce();
 
     EXPECT_EQ(wrapping.front(), Fill());
-    EXPECT_EQ(State.BaseY, 370.0);
+    EXPECT_EQ(State.BaseY, resize.BaseY);
     EXPECT_EQ(State.ArgX, 1.0);
 }
 
-// Shrinking the window past the pen makes the very next tick wrap.
-TEST_F(TickTest, ShrinkingBehindThePenWrapsAtOnce) {
-    Choose(1);
-    TickUntil(500);
-    View.Outer = {300, 200};
+INSTANTIATE_TEST_SUITE_P(Resizes, WrapAfterResize,
+                         ::testing::Values(ResizeCase{"GrownWider", 1080, {1000, 800}, 370.0},
+                                           ResizeCase{"ShrunkBehindThePen", 500, {300, 200}, 70.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
-    const auto calls = TickOnce();
+// A run of the animation beside the fixture's, to compare with.
+struct TwinRun {
+    TwinRun() {
+        StartAnimation(State, View);
+        SelectCurve(State, View, 1);
+    }
+    void TickOnce() { Tick(State, View); }
 
-    EXPECT_EQ(calls.front(), Fill());
-    EXPECT_EQ(State.BaseY, 70.0);
-}
+    AnimationState State;
+    RecordingView View;
+};
 
-// A nudge moves the pen for the rest of the pass; the wrap forgets it.
+// A nudge moves the pen for the rest of the pass, against a twin run without it; the wrap
+// forgets it.
 TEST_F(TickTest, NudgesLastUntilTheNextWrap) {
+    TwinRun twin;
     Choose(1);
-    TickUntil(10);
-    const std::int32_t left = View.Left;
+    for (int tick = 1; tick <= 10; ++tick) {
+        TickUntil(tick);
+        twin.TickOnce();
+    }
     Type(U"d");
     TickOnce();
-    EXPECT_EQ(State.DriftX, 1);
+    twin.TickOnce();
+    EXPECT_EQ(View.Left, twin.View.Left + 1);
+    EXPECT_EQ(View.Top, twin.View.Top);
+
     Type(U"s");
     TickOnce();
-    EXPECT_EQ(State.BaseY, 243.0);
+    twin.TickOnce();
     EXPECT_EQ(State.NudgeX, 0);
     EXPECT_EQ(State.NudgeY, 0.0);
-    EXPECT_GE(View.Left, left + 1);
+    EXPECT_EQ(View.Left, twin.View.Left + 1);
+    EXPECT_EQ(View.Top, twin.View.Top + 1);
 
-    TickUntil(1082);
+    while (Ticks < 1082) {
+        TickOnce();
+        twin.TickOnce();
+    }
 
+    EXPECT_EQ(View.Left, twin.View.Left);
+    EXPECT_EQ(View.Top, twin.View.Top);
     EXPECT_EQ(State.DriftX, 0);
     EXPECT_EQ(State.BaseY, 242.0);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree, unpacks it into a private root, checks what it
-# installs and what it depends on, and starts the installed program on Qt's offscreen platform.
+# installs and what it depends on, holds it to lintian and its manual page to groff, and starts
+# the installed program on Qt's offscreen platform.
 #
 # Usage: installs_and_starts.sh CPACK CPACK_CONFIG
 # Set GRAPHPEN_PACKAGE_KEEP=1 to keep the package, its unpacked root and the logs.
@@ -26,7 +27,7 @@ Root=
 RequirePackagingTools() {
     [ -x "$Cpack" ] || Fail "cpack is missing at '$Cpack'; install the Debian package cmake"
     RequireTools dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev desktop-file-validate=desktop-file-utils \
-        appstreamcli=appstream file=file
+        appstreamcli=appstream file=file lintian=lintian groff=groff-base
     [ -f "$CpackConfig" ] || Fail "no CPack configuration at $CpackConfig"
 }
 
@@ -74,6 +75,9 @@ CheckDepends() {
             Fail "Depends does not mention $wanted: $depends"
     done
     Log "Depends: $depends"
+    # Without it Qt runs on XWayland under a Wayland desktop.
+    [ "$(Field Recommends)" = qt6-wayland ] ||
+        Fail "Recommends is '$(Field Recommends)', qt6-wayland expected"
 }
 
 Unpack() {
@@ -123,6 +127,9 @@ CheckInstalledFiles() {
     exec=${exec%% *}
     icon=$(DesktopValue Icon "$Root/$desktop")
     [ "$exec" = graphpen ] || Fail "the desktop entry starts '$exec', not graphpen"
+    # The program gives its windows the class of its own name on X11.
+    [ "$(DesktopValue StartupWMClass "$Root/$desktop")" = "$exec" ] ||
+        Fail "the desktop entry's StartupWMClass is not $exec"
     RequireFile "usr/bin/$exec"
     [ -x "$Root/usr/bin/$exec" ] || Fail "/usr/bin/$exec is not executable"
     [[ $(FileType "$Root/usr/bin/$exec") == ELF* ]] ||
@@ -137,6 +144,35 @@ CheckInstalledFiles() {
     [[ $(FileType "$Root/$png") == "PNG image data, 48 x 48,"* ]] ||
         Fail "/$png is not a 48x48 PNG image: $(FileType "$Root/$png")"
     Log "installs /usr/bin/$exec, $launchable, icon $icon (SVG and 48x48 PNG), $(basename "$metainfo")"
+}
+
+# Any error or warning of lintian's fails; its notes for the curious (info, pedantic) do not.
+CheckLintian() {
+    local status=0
+    lintian --fail-on error,warning "$Package" >"$WorkDir/lintian.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$WorkDir/lintian.log"; then
+        Fail "lintian reports (status $status):" "$(cat "$WorkDir/lintian.log")"
+    fi
+    Log "lintian: no errors, no warnings"
+}
+
+# The manual page as installed, rendered with every warning on; and the changelog's latest entry
+# is the package's version, so that the two cannot drift apart.
+CheckDocuments() {
+    local page=usr/share/man/man1/graphpen.1.gz
+    RequireFile "$page"
+    gzip -dc "$Root/$page" >"$WorkDir/graphpen.1"
+    groff -man -ww -z "$WorkDir/graphpen.1" >"$WorkDir/groff.log" 2>&1 ||
+        Fail "groff fails on /$page:" "$(cat "$WorkDir/groff.log")"
+    [ ! -s "$WorkDir/groff.log" ] || Fail "groff warns on /$page:" "$(cat "$WorkDir/groff.log")"
+
+    local changelog=usr/share/doc/graphpen/changelog.gz latest
+    RequireFile "$changelog"
+    RequireFile usr/share/doc/graphpen/copyright
+    latest=$(gzip -dc "$Root/$changelog" | sed -n '1s/^graphpen (\([^)]*\)).*/\1/p')
+    [ "$latest" = "$(Field Version)" ] ||
+        Fail "the changelog's latest entry is '$latest', the package $(Field Version)"
+    Log "the manual page renders without a warning; the changelog ends at version $latest"
 }
 
 # Starts the unpacked binary with the system's Qt; it must keep running until it is ended.
@@ -161,6 +197,8 @@ Main() {
     CheckDepends
     Unpack
     CheckInstalledFiles
+    CheckDocuments
+    CheckLintian
     CheckStarts
     Log "PASS"
 }

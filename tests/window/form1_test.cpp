@@ -40,8 +40,12 @@ class Form1Test : public QObject {
 private:
     std::unique_ptr<TForm1> Form;
 
-    // The pixel of the backing image, where the dots are kept.
-    QRgb Backing(int x, int y) const { return Form->Canvas().Image().pixel(x, y); }
+    // The pixel of the backing image, where the dots are kept at the screen's resolution: the
+    // top-left device pixel of the client pixel's block.
+    QRgb Backing(int x, int y) const {
+        const qreal ratio = Form->Canvas().DevicePixelRatio();
+        return Form->Canvas().Image().pixel(qRound(x * ratio), qRound(y * ratio));
+    }
 
     QScrollBar* Bar(Qt::Orientation orientation) const {
         return orientation == Qt::Horizontal ? Form->horizontalScrollBar()
@@ -229,6 +233,27 @@ private slots:
         QVERIFY(shown.pixel(left + 1, top + 1) != Backing(left + 1, top + 1));
     }
 
+    // At any device scale the layout stays in the design's pixels and a dot shows where it
+    // was drawn, scaled with the window: run once as is and once with QT_SCALE_FACTOR=2.
+    void trailShowsAtDeviceScale() {
+        ShowAndChoose(Form->fSinx1);
+        Ticks(100);
+        QCOMPARE(QSize(Form->Width(), Form->Height()), QSize(747, 544));
+        QCOMPARE(Form->StatusBar1->geometry(),
+                 QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
+        const int dotX = Form->Image1->Left() - 2;
+        const int dotY = Form->Image1->Top() - 2;
+        QCOMPARE(Backing(dotX, dotY), Red);
+
+        const QImage shown = Form->grab().toImage();
+        const qreal ratio = Form->devicePixelRatioF();
+        QCOMPARE(shown.size(), (QSizeF(Form->size()) * ratio).toSize());
+        // The middle of the dot's square of device pixels.
+        const QPoint device(static_cast<int>((dotX + 0.5) * ratio),
+                            static_cast<int>((dotY + 0.5) * ratio));
+        QCOMPARE(shown.pixel(device), Red);
+    }
+
     // The wrap follows the outer size at the moment of the tick: enlarged, the pen goes on
     // further right, the area it grew by shows the background, and the wipe covers the whole
     // new client area; shrunk behind the pen, the very next tick wraps.
@@ -250,7 +275,7 @@ private slots:
         Form->resize(size);
         QCOMPARE(QSize(Form->Width(), Form->Height()), size + frame);
         const QPoint corner(Form->ClientWidth() - 1, Form->ClientHeight() - 1);
-        QCOMPARE(Form->Canvas().Image().size(), QSize(corner.x() + 1, corner.y() + 1));
+        QCOMPARE(Form->Canvas().Size(), QSize(corner.x() + 1, corner.y() + 1));
         if (!wrapsAtOnce) {
             QCOMPARE(Backing(corner.x(), corner.y()), ToQColor(clBtnHighlight).rgb());
         }
@@ -305,7 +330,7 @@ private slots:
         QVERIFY(Shown(vertical));
         QCOMPARE(vertical->maximum(), 10);
         QCOMPARE(Form->ClientWidth(), client.width() - vertical->width());
-        QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
+        QCOMPARE(Form->Canvas().Size().width(), Form->ClientWidth());
         QCOMPARE(Form->StatusBar1->geometry(),
                  QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
         // The viewport is the client area above the status bar.
@@ -371,7 +396,7 @@ private slots:
         horizontal->setValue(30);
 
         QCOMPARE(Form->Image1->Left(), Form->ClientWidth() + 40 - 30);
-        QCOMPARE(Form->Canvas().Image().width(), Form->ClientWidth());
+        QCOMPARE(Form->Canvas().Size().width(), Form->ClientWidth());
         Ticks(1);
         QCOMPARE(Form->State().ArgX, 1.0);
         QVERIFY(!Shown(horizontal));

@@ -2,7 +2,7 @@
 by dot with a moving pen marker and three status texts, 64 frames a second, with blitting so
 that only the animated artists are drawn again each frame.
 
-Usage: python3 run_matplotlib.py   (runs until its window is closed or it is ended)
+Usage: python3 matplotlib_pen.py   (runs until its window is closed or it is ended)
 On SIGUSR1 it prints "frames=N seconds=T": the frames drawn so far and a monotonic time.
 """
 import itertools

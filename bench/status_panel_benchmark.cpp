@@ -1,0 +1,74 @@
+// What a status panel's new text costs on every tick, and the share of it that goes to telling
+// screen readers: nothing but a check while no assistive technology listens. Runs on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility bus
+// and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
+#include "platform/status_bar.h"
+#include "platform/status_bar_accessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// A bar of the main window's five panels, shown, in a plain window.
+class Bar {
+public:
+    Bar() {
+        Window.resize(739, 517);
+        Status = new TStatusBar(&Window);
+        for (const int width : {300, 70, 70, 70, 50}) {
+            Status->AddPanel().SetWidth(width);
+        }
+        Status->setGeometry(0, 498, 739, 19);
+        Window.show();
+        QApplication::processEvents();
+    }
+    TStatusBar& Status1() { return *Status; }
+
+private:
+    QWidget Window;
+    TStatusBar* Status;
+};
+
+// The X panel as a tick rewrites it: a new number each time.
+void PanelTextChange(benchmark::State& run) {
+    Bar bar;
+    const std::array<const char*, 2> texts{"X=303", "X=304"};
+    std::size_t next = 0;
+    for (auto _ : run) {
+        bar.Status1().Panel(1).SetText(texts[next]);
+        next ^= 1U;
+    }
+    run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
+}
+
+void AnnouncePanelTextAlone(benchmark::State& run) {
+    Bar bar;
+    for (auto _ : run) {
+        AnnouncePanelText(bar.Status1(), 1);
+    }
+    run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
+}
+
+} // namespace
+
+BENCHMARK(PanelTextChange);
+BENCHMARK(AnnouncePanelTextAlone);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int toolkitArgc = 1;
+    std::array<char*, 2> toolkitArgv{argv[0], nullptr};
+    QApplication application(toolkitArgc, toolkitArgv.data());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The form as a screen reader sees it: a window named by its caption, holding its widgets and,
+// as graphics, the pictures it paints.
+#pragma once
+
+#include "platform/accessible_part.h"
+
+#include <QAccessibleWidget>
+
+#include <vector>
+
+class TForm;
+
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm& form);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    std::vector<QAccessibleInterface*> WidgetChildren() const;
+
+    TForm& Form;
+    mutable AccessibleParts Pictures;
+};

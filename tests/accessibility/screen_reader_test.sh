@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The program as a screen reader meets it: on a private X server with openbox, a private
+# session bus and accessibility bus, the program runs with Qt's AT-SPI bridge on, and
+# screen_reader.py reads the status panels, hears their changes and presses a menu item.
+#
+# Usage: screen_reader_test.sh GRAPHPEN SCREEN_READER_PY
+# Set GRAPHPEN_E2E_KEEP=1 to keep the logs; their folder is printed at the end.
+set -euo pipefail
+
+# shellcheck source=../x11_session.sh
+source "$(dirname "$0")/../x11_session.sh"
+
+readonly Graphpen=$1
+readonly ScreenReader=$2
+readonly BusLauncher=/usr/libexec/at-spi-bus-launcher
+# Debian's own Python, which python3-pyatspi is installed for.
+readonly Python=/usr/bin/python3
+readonly StartTimeout=10
+
+RequireAccessibilityTools() {
+    RequireTools "${XSessionTools[@]}" dbus-launch=dbus-x11 dbus-send=dbus
+    [ -x "$BusLauncher" ] ||
+        Fail "$BusLauncher is missing; install the Debian package at-spi2-core"
+    "$Python" -c 'import pyatspi' 2>/dev/null ||
+        Fail "$Python cannot import pyatspi; install the Debian package python3-pyatspi"
+}
+
+AccessibilityBusReady() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+
+# A session bus of this test's own, and on it the accessibility bus that screen readers and
+# programs find there. The session bus is stopped last: the others hang on it.
+StartBuses() {
+    local variables
+    variables=$(dbus-launch --sh-syntax) || Fail "dbus-launch failed"
+    eval "$variables"
+    Started "$DBUS_SESSION_BUS_PID"
+    export DBUS_SESSION_BUS_ADDRESS
+    "$BusLauncher" --launch-immediately >"$WorkDir/bus-launcher.log" 2>&1 &
+    Started $!
+    Poll "$StartTimeout" AccessibilityBusReady ||
+        Fail "no accessibility bus within $StartTimeout s:" "$(cat "$WorkDir/bus-launcher.log")"
+    Log "session bus and accessibility bus up"
+}
+
+Main() {
+    BeginSession screen-reader "${GRAPHPEN_E2E_KEEP:-0}"
+    RequireAccessibilityTools
+    StartXSession 1280x1024x24
+    StartBuses
+    StartProgram "$WorkDir/graphpen.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$Graphpen"
+    WaitForWindow "$StartTimeout" Form1
+    "$Python" "$ScreenReader" || Fail "the screen reader's checks failed; the program's log:" \
+        "$(cat "$ProgramLog")"
+    CloseLikeUser 5
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4;" \
+        "its log:" "$(cat "$ProgramLog")"
+    Log "PASS"
+}
+
+Main

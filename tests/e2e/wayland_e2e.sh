@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program as a native Wayland client: weston runs nested in a
+# private X server, and xdotool drives it there with the pointer over weston's window. The
+# program must keep its outer size, draw the sine trail chosen from the popup menu, speed up
+# with `r`, end with status 0 when its window's close button is pressed, and end with one line
+# and status 1, no core dump, when the compositor goes away.
+#
+# Usage: wayland_e2e.sh GRAPHPEN TRAIL_CHECK FIND_CLIENT_AREA
+# Set GRAPHPEN_E2E_KEEP=1 to keep the screenshots and logs; their folder is printed at the end.
+set -euo pipefail
+
+# shellcheck source=../x11_session.sh
+source "$(dirname "$0")/../x11_session.sh"
+# shellcheck source=trail_steps.sh
+source "$(dirname "$0")/trail_steps.sh"
+
+readonly Graphpen=$1
+readonly TrailCheck=$2
+readonly FindClientArea=$3
+
+# The outer size, Qt's own decorations included, that the program asks the compositor for.
+readonly OuterWidth=747
+readonly OuterHeight=544
+readonly AppId=io.github.graphpen.graphpen
+readonly StatusBarHeight=19
+readonly LostDisplayMessage="graphpen: the connection to the display was lost"
+# Seconds for the compositor and the window to appear.
+readonly StartTimeout=10
+
+WestonPid=
+Socket=
+PopupsOpened=0
+PopupsClosed=0
+
+# New windows appear at once, so that the first screenshot that shows one shows it whole. In a
+# sanitizer build, LeakSanitizer would also report the protocol objects Qt's Wayland client and
+# Mesa's EGL never destroy, and the exit status would no longer be the program's; they are found
+# by their callers, which only the slow unwinder sees.
+PrepareCompositorSession() {
+    printf '[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n' \
+        >"$WorkDir/weston.ini"
+    printf 'leak:libQt6WaylandClient.so\nleak:libEGL_mesa.so\n' >>"$WorkDir/leak-suppressions"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
+}
+
+CompositorReady() {
+    [ -S "$XDG_RUNTIME_DIR/$Socket" ] && xdotool search --class '^Weston Compositor$'
+}
+
+# weston's x11 backend opens one X window, its output, at the X server's origin; with no window
+# manager there, screen and output coordinates are the same.
+StartCompositor() {
+    Socket=graphpen-e2e-$$
+    weston --backend=x11-backend.so --socket="$Socket" --use-pixman --debug \
+        --width=1024 --height=768 --config="$WorkDir/weston.ini" \
+        >"$WorkDir/weston.log" 2>&1 &
+    WestonPid=$!
+    Started "$WestonPid"
+    Poll "$StartTimeout" CompositorReady ||
+        Fail "weston did not start within $StartTimeout s; its log:" "$(cat "$WorkDir/weston.log")"
+    Log "weston on $Socket in the X server on $DISPLAY"
+}
+
+# StartOnCompositor LOG [ENVIRONMENT...]: with no X display to fall back to.
+StartOnCompositor() {
+    local log=$1
+    shift
+    StartProgram "$WorkDir/$log" env -u DISPLAY WAYLAND_DISPLAY="$Socket" \
+        QT_QPA_PLATFORM=wayland "$@" "$Graphpen"
+}
+
+# Sets ClientLeft, ClientTop, ClientWidth and ClientHeight from a screenshot: weston places a
+# new window where it likes.
+WindowFound() {
+    import -window root "$WorkDir/find.png" &&
+        read -r ClientLeft ClientTop ClientWidth ClientHeight \
+            < <("$FindClientArea" "$WorkDir/find.png" $((OuterWidth - 20)) "$StatusBarHeight")
+}
+
+WindowFoundOrProgramStopped() {
+    WindowFound || ! IsRunning "$ProgramPid"
+}
+
+WaitForProgramWindow() {
+    Poll "$StartTimeout" WindowFoundOrProgramStopped ||
+        Fail "no window of the program on screen within $StartTimeout s; its log ends:" \
+            "$(tail -n 20 "$ProgramLog")"
+    if ! IsRunning "$ProgramPid"; then
+        Reap "$ProgramPid"
+        Fail "the program exited with status $ExitStatus before showing its window; its log" \
+            "ends:" "$(tail -n 20 "$ProgramLog")"
+    fi
+    Log "client area ${ClientWidth}x${ClientHeight} at $ClientLeft,$ClientTop"
+}
+
+# The program's own requests, as WAYLAND_DEBUG logs them: the window geometry it last asked
+# for is its outer size, and its app id names its desktop entry.
+CheckIdentityAndSize() {
+    local geometry
+    grep -q "set_app_id(\"$AppId\")" "$ProgramLog" ||
+        Fail "the window's app id is not $AppId: $(grep -o 'set_app_id(.*)' "$ProgramLog" || true)"
+    geometry=$(grep -o 'set_window_geometry([-0-9, ]*)' "$ProgramLog" | tail -n 1)
+    [ "$geometry" = "set_window_geometry(0, 0, $OuterWidth, $OuterHeight)" ] ||
+        Fail "the window asked for ${geometry:-no geometry}, ${OuterWidth}x$OuterHeight expected"
+    Log "app id $AppId, $geometry"
+}
+
+CountPopups() {
+    PopupsOpened=$(grep -c 'get_popup(new id xdg_popup' "$ProgramLog" || true)
+    PopupsClosed=$(grep -c 'xdg_popup@[0-9]*\.destroy()' "$ProgramLog" || true)
+}
+
+PopupOpened() {
+    [ "$(grep -c 'get_popup(new id xdg_popup' "$ProgramLog")" -gt "$PopupsOpened" ]
+}
+
+PopupClosed() {
+    [ "$(grep -c 'xdg_popup@[0-9]*\.destroy()' "$ProgramLog")" -gt "$PopupsClosed" ]
+}
+
+# PointAt X Y: moves the pointer there in two steps, from outside weston's window and back in;
+# weston sometimes misses the first motion in its window and keeps the pointer where it was.
+PointAt() {
+    xdotool mousemove 1100 900
+    sleep 0.1
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool mousemove_relative 1 1
+    sleep 0.2
+}
+
+# Right-click in the client area, then Down and Return pick the first item without depending
+# on the menu's font or item height. The keys wait for the menu, which grabs the keyboard. A
+# click that opens no menu is logged and made once more.
+ChooseSine() {
+    CountPopups
+    PointAt $((ClientLeft + 400)) $((ClientTop + 80))
+    xdotool click 3
+    if ! Poll 3 PopupOpened; then
+        Log "a right click opened no menu in 3 s; clicking again"
+        PointAt $((ClientLeft + 420)) $((ClientTop + 90))
+        xdotool click 3
+        WaitFor 5 "the popup menu" PopupOpened
+    fi
+    xdotool key Down Return
+    WaitFor 5 "the popup menu to close" PopupClosed
+}
+
+# weston gives the keyboard to the window that was last clicked.
+TypeIntoProgram() {
+    xdotool type --delay 30 "$1"
+}
+
+# The close button at the right end of the title bar that Qt draws around the client area:
+# its frame is as wide on the left and right and at the bottom, the rest is the title bar.
+CloseWithButton() {
+    local border=$(((OuterWidth - ClientWidth) / 2))
+    local titleBar=$((OuterHeight - ClientHeight - border))
+    PointAt $((ClientLeft + ClientWidth + border - 14)) $((ClientTop - titleBar / 2))
+    xdotool click 1
+    WaitForExit 5 "$ProgramPid" ||
+        Fail "the program is still running 5 s after its close button was pressed"
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after closing;" \
+        "its log ends:" "$(grep -v '^\[' "$ProgramLog" | tail -n 40)"
+    Log "closed with the window's close button, exit status 0"
+}
+
+# A compositor that crashes: the program says so in one line and ends with status 1.
+CheckLostCompositor() {
+    StartOnCompositor lost.log
+    WaitForProgramWindow
+    kill -KILL "$WestonPid"
+    Reap "$WestonPid"
+    WaitForExit 5 "$ProgramPid" || Fail "the program is still running 5 s after weston was killed"
+    local said
+    said=$(cat "$ProgramLog")
+    [ "$ExitStatus" -eq 1 ] ||
+        Fail "after weston was killed the program exited with status $ExitStatus, 1 expected" \
+            "(above 128: a signal); it said:" "$said"
+    [ "$said" = "$LostDisplayMessage" ] ||
+        Fail "after weston was killed the program said, instead of one line:" "$said"
+    Log "weston killed: exit status 1, \"$said\""
+}
+
+Main() {
+    BeginSession e2e.wayland "${GRAPHPEN_E2E_KEEP:-0}"
+    RequireTools Xvfb=xvfb weston=weston xdotool=xdotool import=imagemagick
+    StartXServer 1280x1024x24
+    PrepareCompositorSession
+    StartCompositor
+    StartOnCompositor graphpen.log WAYLAND_DEBUG=1
+    WaitForProgramWindow
+    CheckIdentityAndSize
+    ChooseSine
+    # About 190 ticks: a trail of well over a hundred dots.
+    sleep 3
+    CheckSpeedUp
+    CloseWithButton
+    CheckLostCompositor
+    Log "PASS"
+}
+
+Main

@@ -1,0 +1,137 @@
+// What a screen reader finds in the main window: a window named by its caption, a status bar
+// whose five panels are static texts with their texts, hints and rectangles, the pen picture
+// as a named graphic that follows the pen, and menu items that a screen reader can press.
+#include "animation/animation_state.h"
+#include "window/form1.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The children of an interface with the given role.
+std::vector<QAccessibleInterface*> ChildrenWithRole(QAccessibleInterface* parent,
+                                                    QAccessible::Role role) {
+    std::vector<QAccessibleInterface*> found;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface* child = parent->child(i); child && child->role() == role) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init() {
+        Form = std::make_unique<TForm1>();
+        Form->Create();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void formIsAWindowNamedByItsCaption() {
+        QAccessibleInterface* form = Accessible(Form.get());
+        QCOMPARE(form->role(), QAccessible::Window);
+        QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Form1"));
+    }
+
+    // Each panel is a child of the bar, in order, and reads as the bar shows it; its rectangle
+    // is the panel's, so a screen reader's pointer review lands on the right one.
+    void panelsAreStaticTextsWithTextsAndRectangles() {
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Form->Timer1Timer();
+        TStatusBar& bar = *Form->StatusBar1;
+        QAccessibleInterface* barInterface = Accessible(&bar);
+        QCOMPARE(barInterface->role(), QAccessible::StatusBar);
+        QCOMPARE(barInterface->childCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface* panel = barInterface->child(i);
+            QVERIFY(panel != nullptr);
+            QCOMPARE(panel->role(), QAccessible::StaticText);
+            QCOMPARE(panel->text(QAccessible::Name), bar.Panel(i).Text());
+            QCOMPARE(panel->text(QAccessible::Description), bar.Panel(i).Hint());
+            const QRect expected(bar.mapToGlobal(bar.PanelRect(i).topLeft()),
+                                 bar.PanelRect(i).size());
+            QCOMPARE(panel->rect(), expected);
+            QCOMPARE(panel->parent(), barInterface);
+            QCOMPARE(barInterface->indexOfChild(panel), i);
+            QCOMPARE(barInterface->childAt(expected.center().x(), expected.center().y()), panel);
+        }
+        QCOMPARE(barInterface->child(0)->text(QAccessible::Name), QStringLiteral("f=Sin(x)"));
+        QVERIFY(barInterface->child(1)->text(QAccessible::Name).startsWith("X="));
+        QCOMPARE(barInterface->child(5), nullptr);
+    }
+
+    // The texts are read from the bar when asked, so a reader never hears a stale one.
+    void panelNamesFollowTheTexts() {
+        QAccessibleInterface* xPanel = Accessible(Form->StatusBar1)->child(1);
+        QCOMPARE(xPanel->text(QAccessible::Name), QString());
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Form->Timer1Timer();
+        const QString first = xPanel->text(QAccessible::Name);
+        // The pen moves about half a pixel a tick at speed 1.
+        for (int tick = 0; tick < 4; ++tick) {
+            Form->Timer1Timer();
+        }
+        QVERIFY(first.startsWith("X="));
+        QVERIFY(xPanel->text(QAccessible::Name) != first);
+    }
+
+    // The pen is told of once, as a named graphic where the pen stands, whether or not the
+    // picture is a widget of its own.
+    void penPictureIsANamedGraphicThatFollowsThePen() {
+        QAccessibleInterface* form = Accessible(Form.get());
+        const auto graphics = ChildrenWithRole(form, QAccessible::Graphic);
+        QCOMPARE(graphics.size(), std::size_t{1});
+        QAccessibleInterface* pen = graphics.front();
+        QVERIFY(!pen->text(QAccessible::Name).isEmpty());
+        QCOMPARE(pen->parent(), form);
+        QCOMPARE(form->indexOfChild(pen), form->childCount() - 1);
+        QCOMPARE(pen->rect(), QRect(Form->mapToGlobal(QPoint(0, 242)), QSize(90, 72)));
+        Form->Image1->SetLeft(100);
+        QCOMPARE(pen->rect().topLeft(), Form->mapToGlobal(QPoint(100, 242)));
+        for (int i = 0; i < form->childCount(); ++i) {
+            QVERIFY(static_cast<const void*>(form->child(i)->object()) !=
+                    static_cast<const void*>(Form->Image1));
+        }
+        QVERIFY(ChildrenWithRole(form, QAccessible::StatusBar).size() == 1);
+    }
+
+    // A screen reader presses an item through its action; the menu must close as after a
+    // click, or it would stay open over the drawing with the keyboard grabbed.
+    void menuItemPressedByActionClosesMenuAndChooses() {
+        Form->PopupMenu1->Popup(Form->mapToGlobal(QPoint(100, 100)));
+        QVERIFY(QTest::qWaitForWindowExposed(Form->PopupMenu1));
+        QAccessibleInterface* menu = Accessible(Form->PopupMenu1);
+        QCOMPARE(menu->childCount(), 4);
+        QAccessibleInterface* tangent = menu->child(1);
+        QCOMPARE(tangent->text(QAccessible::Name), QStringLiteral("f=tg(x)"));
+        QAccessibleActionInterface* action = tangent->actionInterface();
+        QVERIFY(action != nullptr);
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!Form->PopupMenu1->isVisible());
+        QCOMPARE(Form->State().CurveKind, 2);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

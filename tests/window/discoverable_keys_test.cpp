@@ -1,0 +1,131 @@
+// A user finds the menu and the keys from the window itself: each status panel tells what
+// steers it in a tooltip, and F1 opens a help window with the menu and the six keys. F1 is a
+// key, not a character: it steers nothing, and the keys steer as before.
+#include "window/form1.h"
+#include "window/user_texts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+class DiscoverableKeysTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> Form;
+
+    QDialog* HelpWindow() const {
+        const auto dialogs = Form->findChildren<QDialog*>();
+        return dialogs.isEmpty() ? nullptr : dialogs.front();
+    }
+
+private slots:
+    void init() {
+        Form = std::make_unique<TForm1>();
+        Form->Create();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        QToolTip::hideText();
+        Form.reset();
+    }
+
+    void panelTooltips_data() {
+        const UserTexts& texts = TextsFor(QLocale::system());
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("caption") << 0 << texts.CurvePanelHint;
+        QTest::newRow("x") << 1 << texts.XPanelHint;
+        QTest::newRow("y") << 2 << texts.YPanelHint;
+        QTest::newRow("speed") << 3 << texts.SpeedPanelHint;
+    }
+
+    void panelTooltips() {
+        QFETCH(int, panel);
+        QFETCH(QString, hint);
+        TStatusBar& bar = *Form->StatusBar1;
+        const QPoint inside = bar.PanelRect(panel).center();
+        QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
+        QApplication::sendEvent(&bar, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+    }
+
+    // The credit line says nothing about steering: no tooltip there.
+    void creditPanelHasNoTooltip() {
+        TStatusBar& bar = *Form->StatusBar1;
+        const QPoint inside = bar.PanelRect(4).center();
+        QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
+        QApplication::sendEvent(&bar, &help);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // Every text exists in both languages, and the Russian ones are not the English ones.
+    void textsInRussianAndEnglish() {
+        const UserTexts& russian = TextsFor(QLocale(QLocale::Russian, QLocale::Russia));
+        const UserTexts& english = TextsFor(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCOMPARE(&TextsFor(QLocale(QLocale::German)), &english);
+        const auto all = [](const UserTexts& texts) {
+            QStringList list{texts.PenPicture, texts.CurvePanelHint, texts.SpeedPanelHint,
+                             texts.XPanelHint, texts.YPanelHint,     texts.HelpTitle,
+                             texts.HelpMenu,   texts.HelpKeys,       texts.HelpClosing};
+            for (const QString& key : texts.Keys) {
+                list << key;
+            }
+            return list;
+        };
+        const QStringList inRussian = all(russian);
+        const QStringList inEnglish = all(english);
+        for (qsizetype i = 0; i < inRussian.size(); ++i) {
+            QVERIFY(!inRussian[i].isEmpty());
+            QVERIFY(!inEnglish[i].isEmpty());
+            QVERIFY2(inRussian[i] != inEnglish[i], qPrintable(inEnglish[i]));
+        }
+    }
+
+    void f1OpensHelpWithMenuAndKeys() {
+        QCOMPARE(HelpWindow(), nullptr);
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QDialog* help = HelpWindow();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        const QString text = help->findChild<QLabel*>()->text();
+        for (const char* caption :
+             {"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|", "f=cos(x)*cos(x)-cos(x)"}) {
+            QVERIFY2(text.contains(QString(caption).toHtmlEscaped()), caption);
+        }
+        for (const char* key :
+             {"<b>e</b>", "<b>r</b>", "<b>a</b>", "<b>d</b>", "<b>w</b>", "<b>s</b>"}) {
+            QVERIFY2(text.contains(key), key);
+        }
+        // A second F1 shows the same window again rather than another one.
+        help->hide();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QCOMPARE(Form->findChildren<QDialog*>().size(), 1);
+        QVERIFY(help->isVisible());
+    }
+
+    // F1 moves nothing; the steering letters still steer afterwards, and the menu keeps its
+    // four curves.
+    void f1IsNoCharacter() {
+        const animation::AnimationState before = Form->State();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        HelpWindow()->hide();
+        QCOMPARE(Form->State().Speed, before.Speed);
+        QCOMPARE(Form->State().NudgeX, before.NudgeX);
+        QCOMPARE(Form->State().NudgeY, before.NudgeY);
+        Form->activateWindow();
+        QTest::keyClicks(Form.get(), "rrd");
+        QCOMPARE(Form->State().Speed, before.Speed + 2);
+        QCOMPARE(Form->State().NudgeX, Form->State().Speed);
+        QCOMPARE(Form->PopupMenu1->actions().size(), 4);
+    }
+};
+
+QTEST_MAIN(DiscoverableKeysTest)
+#include "discoverable_keys_test.moc"

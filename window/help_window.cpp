@@ -1,0 +1,44 @@
+#include "window/help_window.h"
+
+#include "animation/curve_catalogue.h"
+#include "window/user_texts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// The keys the animation steers by, in the order of UserTexts::Keys.
+constexpr std::array<char, 6> SteeringKeys{'e', 'r', 'a', 'd', 'w', 's'};
+
+QString HelpHtml(const UserTexts& texts) {
+    QString html = QStringLiteral("<p>%1</p><ul>").arg(texts.HelpMenu.toHtmlEscaped());
+    for (const animation::CurveEntry& curve : animation::CurveCatalogue) {
+        html += QStringLiteral("<li>%1</li>")
+                    .arg(QString::fromUtf8(curve.Caption.data(),
+                                           static_cast<qsizetype>(curve.Caption.size()))
+                             .toHtmlEscaped());
+    }
+    html += QStringLiteral("</ul><p>%1</p><table cellspacing=\"4\">")
+                .arg(texts.HelpKeys.toHtmlEscaped());
+    for (std::size_t i = 0; i < SteeringKeys.size(); ++i) {
+        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(QChar::fromLatin1(SteeringKeys[i]), texts.Keys[i].toHtmlEscaped());
+    }
+    html += QStringLiteral("</table><p>%1</p>").arg(texts.HelpClosing.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts) : QDialog(owner) {
+    setWindowTitle(texts.HelpTitle);
+    auto* text = new QLabel(HelpHtml(texts), this);
+    text->setTextFormat(Qt::RichText);
+    text->setObjectName(QStringLiteral("HelpText"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,44 @@
+#include "window/user_texts.h"
+
+namespace {
+
+// A small table rather than Qt's translation files: two languages, a dozen short texts.
+const UserTexts& Russian() {
+    static const UserTexts texts{
+        QStringLiteral("Перо"),
+        QStringLiteral("Щелчок правой кнопкой по рисунку: выбор кривой"),
+        QStringLiteral("e: медленнее, r: быстрее"),
+        QStringLiteral("a: перо влево, d: вправо"),
+        QStringLiteral("w: перо вверх, s: вниз"),
+        QStringLiteral("Справка graphpen"),
+        QStringLiteral("Щелчок правой кнопкой по рисунку открывает меню кривых:"),
+        QStringLiteral("Клавиши:"),
+        {QStringLiteral("медленнее"), QStringLiteral("быстрее"), QStringLiteral("перо влево"),
+         QStringLiteral("перо вправо"), QStringLiteral("перо вверх"), QStringLiteral("перо вниз")},
+        QStringLiteral("F1 открывает эту справку, Esc закрывает её."),
+    };
+    return texts;
+}
+
+const UserTexts& English() {
+    static const UserTexts texts{
+        QStringLiteral("Pen"),
+        QStringLiteral("Right-click the drawing to choose a curve"),
+        QStringLiteral("e: slower, r: faster"),
+        QStringLiteral("a: pen left, d: right"),
+        QStringLiteral("w: pen up, s: down"),
+        QStringLiteral("graphpen help"),
+        QStringLiteral("A right click on the drawing opens the menu of curves:"),
+        QStringLiteral("Keys:"),
+        {QStringLiteral("slower"), QStringLiteral("faster"), QStringLiteral("pen left"),
+         QStringLiteral("pen right"), QStringLiteral("pen up"), QStringLiteral("pen down")},
+        QStringLiteral("F1 opens this help, Esc closes it."),
+    };
+    return texts;
+}
+
+} // namespace
+
+const UserTexts& TextsFor(const QLocale& locale) {
+    return locale.language() == QLocale::Russian ? Russian() : English();
+}
