@@ -1,7 +1,7 @@
 #include "platform/form.h"
 
-#include "platform/device_frame.h"
 #include "platform/accessible_factory.h"
+#include "platform/device_frame.h"
 #include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
