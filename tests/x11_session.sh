@@ -117,6 +117,12 @@ MeasureWindow() {
     FrameHeight=$((top + bottom))
 }
 
+# WaitUntilFramed SECONDS: window Wid has its window manager's frame, so that keys and clicks
+# reach it as a user's would.
+WaitUntilFramed() {
+    WaitFor "$1" "the window manager to frame the window" MeasureWindow
+}
+
 # HasOuterSize WIDTH HEIGHT: window Wid, frame included, has that size.
 HasOuterSize() {
     MeasureWindow &&

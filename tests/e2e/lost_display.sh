@@ -19,6 +19,7 @@ Main() {
     StartXSession 1280x1024x24
     StartProgram "$WorkDir/graphpen.log" "$Graphpen"
     WaitForWindow 10 Form1
+    WaitUntilFramed 10
     ChooseCurve 1
     # Let it draw, so that the loss comes in the middle of ticks and repaints.
     sleep 1

@@ -33,6 +33,7 @@ ExpectStart() {
     shift
     StartProgram "$WorkDir/graphpen.log" env "$@" "$Graphpen"
     WaitForWindow 10 Form1
+    WaitUntilFramed 10
     CloseLikeUser 10
     [ "$ExitStatus" -eq 0 ] || Fail "with $*: exit status $ExitStatus after Alt+F4"
     local said

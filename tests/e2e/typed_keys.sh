@@ -44,9 +44,10 @@ Main() {
     export LC_ALL=C.UTF-8
     StartProgram "$WorkDir/graphpen.log" "$Graphpen"
     WaitForWindow 10 Form1
+    # The client area settles once the frame is known; the panel is found from it.
+    WaitFor 10 "the designed outer size" HasOuterSize 747 544
     ChooseCurve 1
     Activate
-    MeasureWindow
     Press "r r"
     local atThree
     atThree=$(SpeedPanel)
