@@ -7,7 +7,7 @@
 #include "platform/popup_menu.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -64,6 +64,9 @@ Qt::ScrollBarPolicy Policy(bool shown) {
 TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button held then reach the form, also from over its children, which
+    // pass them on.
+    setMouseTracking(true);
     // Dead keys and Compose sequences then arrive as the one character they make.
     setAttribute(Qt::WA_InputMethodEnabled);
     // The canvas covers every pixel of the client area it repaints.
@@ -154,6 +157,11 @@ bool TForm::event(QEvent* event) {
     case QEvent::LayoutRequest: // the status bar's height changed
         Realign();
         UpdateScrollRange();
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+        FollowPointer(*event);
         break;
     default:
         break;
@@ -281,7 +289,7 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        ShowPopupMenu(QCursor::pos());
+        ShowPopupMenuFromKeyboard();
         return;
     }
     TypeCharacters(TypedText(*event));
@@ -304,20 +312,42 @@ void TForm::TypeCharacters(const QString& text) {
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* event) {
-    ShowPopupMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                              : QCursor::pos());
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        ShowPopupMenu(event->globalPos());
+    } else {
+        ShowPopupMenuFromKeyboard();
+    }
 }
 
-// From the keyboard the menu opens at the mouse when it is over the window, else at the
-// client area's corner. It opens from the event loop, after the press that asked for it: a
-// menu opened during a right press that the toolkit counts as a double click's second press
-// receives that double click and closes at once.
+void TForm::FollowPointer(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Enter:
+        Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
+        break;
+    case QEvent::MouseMove:
+        Pointer = static_cast<const QMouseEvent&>(event).position().toPoint();
+        break;
+    default:
+        Pointer.reset();
+        break;
+    }
+}
+
+// From the keyboard the menu opens at the pointer while it is over the window, else at the
+// client area's corner.
+void TForm::ShowPopupMenuFromKeyboard() {
+    // A move with a button held still reaches the form after it left the window.
+    const bool overWindow = Pointer.has_value() && rect().contains(*Pointer);
+    ShowPopupMenu(mapToGlobal(overWindow ? *Pointer : QPoint(0, 0)));
+}
+
+// The menu opens from the event loop, after the press that asked for it: a menu opened during
+// a right press that the toolkit counts as a double click's second press receives that double
+// click and closes at once.
 void TForm::ShowPopupMenu(const QPoint& globalPosition) {
     if (PopupMenu == nullptr) {
         return;
     }
-    const bool overWindow = rect().contains(mapFromGlobal(globalPosition));
-    const QPoint at = overWindow ? globalPosition : mapToGlobal(QPoint(0, 0));
     QMetaObject::invokeMethod(
-        this, [this, at] { PopupMenu->Popup(at); }, Qt::QueuedConnection);
+        this, [this, globalPosition] { PopupMenu->Popup(globalPosition); }, Qt::QueuedConnection);
 }

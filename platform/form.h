@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWindow;
@@ -91,7 +92,9 @@ private:
     void MeasureScrollBars();
     void Realign();
     void UpdateScrollRange();
+    void FollowPointer(const QEvent& event);
     void ShowPopupMenu(const QPoint& globalPosition);
+    void ShowPopupMenuFromKeyboard();
     void TypeCharacters(const QString& text);
 
     QSize FrameSize{8, 27};
@@ -106,4 +109,8 @@ private:
     TPopupMenu* PopupMenu = nullptr;
     bool AutoScroll = true;
     std::vector<TPictureDescription> PictureDescriptions;
+    // Where the pointer is while it is over the window, from the window's own events:
+    // QCursor::pos() is where it last was over any of our windows on Wayland, where a client
+    // only learns of the pointer over its own surfaces.
+    std::optional<QPoint> Pointer;
 };

@@ -23,6 +23,10 @@ function MedianOf(name, column, values, count, i) {
     return count == 0 ? "" : Median(values, count)
 }
 
+function OrDash(value) {
+    return value == "" ? "-" : sprintf("%.1f", value)
+}
+
 function Ratio(over, under) {
     if (Total[over] == "" || Total[under] == "" || Total[under] == 0) {
         return
@@ -46,21 +50,24 @@ END {
         exit
     }
     printf "medians of %d runs; CPU in %% of one core over the measured window\n", Runs[names[1]]
-    printf "%-11s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "program", "program", "of it", "X server",
+    printf "%-16s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "program", "program", "of it", "X server",
         "total", "openbox", "peak RSS", "mapped", "first paint", "frames"
-    printf "%-11s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "", "CPU %", "system", "CPU %",
+    printf "%-16s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "", "CPU %", "system", "CPU %",
         "CPU %", "CPU %", "MiB", "ms", "ms", "per s"
     for (i = 1; i <= count; ++i) {
         name = names[i]
         Total[name] = MedianOf(name, 5)
         fps = MedianOf(name, 10)
-        printf "%-11s %8.2f %8.2f %8.2f %8.2f %8.2f %9.1f %9.1f %12.1f %9s\n", name,
+        printf "%-16s %8.2f %8.2f %8.2f %8.2f %8.2f %9.1f %9s %12s %9s\n", name,
             MedianOf(name, 3), MedianOf(name, 11), MedianOf(name, 4), Total[name],
-            MedianOf(name, 6), MedianOf(name, 7) / 1024, MedianOf(name, 8), MedianOf(name, 9),
-            fps == "" ? "-" : sprintf("%.1f", fps)
+            MedianOf(name, 6), MedianOf(name, 7) / 1024, OrDash(MedianOf(name, 8)),
+            OrDash(MedianOf(name, 9)), OrDash(fps)
     }
-    print "ratios on total CPU (program + X server):"
+    print "(the -wayland rows: on headless weston, whose CPU is in the X server's column)"
+    print "ratios on total CPU (program + X server, or + weston):"
     Ratio("graphpen", "limit")
+    Ratio("graphpen", "qt-floor")
     Ratio("matplotlib", "graphpen")
     Ratio("gnuplot", "graphpen")
+    Ratio("graphpen-wayland", "qt-floor-wayland")
 }

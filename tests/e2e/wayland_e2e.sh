@@ -2,7 +2,8 @@
 # End-to-end test of the real program as a native Wayland client: weston runs nested in a
 # private X server, and xdotool drives it there with the pointer over weston's window. The
 # program must keep its outer size, draw the sine trail chosen from the popup menu, speed up
-# with `r`, end with status 0 when its window's close button is pressed, and end with one line
+# with `r`, open the menu from the Menu key at the pointer over its window and at the client
+# area's corner with the pointer elsewhere, end with status 0 when its window's close button is pressed, and end with one line
 # and status 1, no core dump, when the compositor goes away.
 #
 # Usage: wayland_e2e.sh GRAPHPEN TRAIL_CHECK FIND_CLIENT_AREA
@@ -24,6 +25,8 @@ readonly OuterHeight=544
 readonly AppId=io.github.graphpen.graphpen
 readonly StatusBarHeight=19
 readonly LostDisplayMessage="graphpen: the connection to the display was lost"
+# weston's output, the one X window of its x11 backend.
+readonly OutputWidth=1024 OutputHeight=768
 # Seconds for the compositor and the window to appear.
 readonly StartTimeout=10
 
@@ -52,7 +55,7 @@ CompositorReady() {
 StartCompositor() {
     Socket=graphpen-e2e-$$
     weston --backend=x11-backend.so --socket="$Socket" --use-pixman --debug \
-        --width=1024 --height=768 --config="$WorkDir/weston.ini" \
+        --width=$OutputWidth --height=$OutputHeight --config="$WorkDir/weston.ini" \
         >"$WorkDir/weston.log" 2>&1 &
     WestonPid=$!
     Started "$WestonPid"
@@ -146,6 +149,46 @@ ChooseSine() {
     WaitFor 5 "the popup menu to close" PopupClosed
 }
 
+# The anchor of the popup the program last asked for, in its window's coordinates: Qt's
+# decorations lie around the client area, so the client area's corner is at the frame's size.
+LastPopupAnchor() {
+    grep -o 'xdg_positioner@[0-9]*\.set_anchor_rect([-0-9]*, [-0-9]*' "$ProgramLog" | tail -n 1 |
+        sed 's/.*(//; s/, / /'
+}
+
+# MenuKeyOpensAt NAME X Y: the Menu key opens the menu with its anchor at client X,Y; Escape
+# closes it again.
+MenuKeyOpensAt() {
+    local border=$(((OuterWidth - ClientWidth) / 2))
+    local titleBar=$((OuterHeight - ClientHeight - border))
+    local expected="$(($2 + border)) $(($3 + titleBar))" anchor
+    CountPopups
+    xdotool key Menu
+    WaitFor 5 "the popup menu from the Menu key, $1" PopupOpened
+    sleep 0.3
+    import -window root "$WorkDir/menu-key-$1.png"
+    anchor=$(LastPopupAnchor)
+    [ "$anchor" = "$expected" ] || Fail "the Menu key, $1, opened the menu at ${anchor:-no anchor}" \
+        "in the window, $expected expected (client $2,$3)"
+    xdotool key Escape
+    WaitFor 5 "the popup menu to close after Escape" PopupClosed
+    Log "the Menu key, $1, opened the menu at client $2,$3"
+}
+
+# The pointer over the window, then beside it on weston's output, on the side with more room;
+# the keyboard stays with the program. Off weston's X window the keys would go elsewhere, since
+# nothing there manages the X keyboard focus.
+CheckMenuKey() {
+    local x=250 y=150 besideX=5
+    [ "$ClientLeft" -gt $((OutputWidth - ClientLeft - ClientWidth)) ] || besideX=$((OutputWidth - 6))
+    PointAt $((ClientLeft + x)) $((ClientTop + y))
+    # PointAt ends with a step of one pixel.
+    MenuKeyOpensAt pointer-over $((x + 1)) $((y + 1))
+    MenuKeyOpensAt pointer-still-over $((x + 1)) $((y + 1))
+    PointAt "$besideX" $((ClientTop + y))
+    MenuKeyOpensAt pointer-beside 0 0
+}
+
 # weston gives the keyboard to the window that was last clicked.
 TypeIntoProgram() {
     xdotool type --delay 30 "$1"
@@ -195,6 +238,7 @@ Main() {
     # About 190 ticks: a trail of well over a hundred dots.
     sleep 3
     CheckSpeedUp
+    CheckMenuKey
     CloseWithButton
     CheckLostCompositor
     Log "PASS"

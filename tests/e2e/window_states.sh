@@ -4,8 +4,10 @@
 #     the wrap follows the new outer width; restored, it has its outer size of 747 x 544 again.
 #   right-click-twice: a right click that comes within the double-click time of the previous
 #     one opens the menu too, and the menu stays open.
+#   menu-key: the Menu key opens the menu at the pointer while it is over the window, and at
+#     the client area's corner once it is elsewhere on the screen.
 #
-# Usage: window_states.sh maximize|right-click-twice GRAPHPEN
+# Usage: window_states.sh maximize|right-click-twice|menu-key GRAPHPEN
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
@@ -83,6 +85,37 @@ RightClickTwice() {
     Log "the second right click opened the menu, and it stayed open"
 }
 
+# Prints the position of the program's open popup on the screen.
+PopupPosition() {
+    local popup
+    popup=$(xdotool search --onlyvisible --pid "$ProgramPid" | grep -vx "$Wid" | head -n 1)
+    xwininfo -id "$popup" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd ' '
+}
+
+# MenuKeyOpensAt NAME X Y: the Menu key opens the menu at screen X,Y; Escape closes it again.
+MenuKeyOpensAt() {
+    local at
+    xdotool key Menu
+    WaitFor 3 "the menu from the Menu key, $1" PopupIsOpen
+    import -window root "$WorkDir/menu-key-$1.png"
+    at=$(PopupPosition)
+    [ "$at" = "$2 $3" ] || Fail "the Menu key, $1, opened the menu at $at, $2 $3 expected"
+    xdotool key Escape
+    WaitFor 10 "the popup menu to close" PopupIsClosed
+    Log "the Menu key, $1, opened the menu at $2,$3"
+}
+
+MenuKey() {
+    MeasureWindow
+    Activate
+    local x=$((ClientLeft + 250)) y=$((ClientTop + 150))
+    xdotool mousemove "$x" "$y"
+    MenuKeyOpensAt pointer-over "$x" "$y"
+    MenuKeyOpensAt pointer-still-over "$x" "$y"
+    xdotool mousemove $((ScreenWidth - 10)) $((ScreenHeight - 10))
+    MenuKeyOpensAt pointer-elsewhere "$ClientLeft" "$ClientTop"
+}
+
 Main() {
     RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick
     BeginSession "e2e.window-states.$Mode" "${GRAPHPEN_E2E_KEEP:-0}"
@@ -95,6 +128,7 @@ Main() {
         Maximize
         ;;
     right-click-twice) RightClickTwice ;;
+    menu-key) MenuKey ;;
     *) Fail "unknown mode $Mode" ;;
     esac
     CloseLikeUser 10

@@ -4,6 +4,7 @@
 #include "animation/status_texts.h"
 #include "window/form1.h"
 
+#include <QEnterEvent>
 #include <QPaintEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,7 +33,16 @@ public:
     }
 };
 
+// One event of the pointer over the form, as the window system delivers it.
+struct PointerStep {
+    enum class Kinds { Enter, Move, Leave, DragOutside };
+    Kinds Kind;
+    QPoint At;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PointerStep)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -59,6 +69,31 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         curve->trigger();
         Form->Timer1->SetEnabled(false);
+    }
+
+    void Send(const PointerStep& step) {
+        const QPoint global = Form->mapToGlobal(step.At);
+        switch (step.Kind) {
+        case PointerStep::Kinds::Enter: {
+            QEnterEvent enter(step.At, step.At, global);
+            QApplication::sendEvent(Form.get(), &enter);
+            break;
+        }
+        case PointerStep::Kinds::Move:
+            QTest::mouseMove(Form.get(), step.At);
+            break;
+        case PointerStep::Kinds::Leave: {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(Form.get(), &leave);
+            break;
+        }
+        case PointerStep::Kinds::DragOutside: {
+            QMouseEvent drag(QEvent::MouseMove, step.At, step.At, global, Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Form.get(), &drag);
+            break;
+        }
+        }
     }
 
     void Ticks(int count) {
@@ -196,12 +231,65 @@ private slots:
         QCOMPARE(Form->State().NudgeX, -3);
     }
 
-    // Shift+F10 opens the curve menu, as the menu key does.
-    void shiftF10OpensMenu() {
+    // From the keyboard the menu opens at the pointer while it is over the window, else at the
+    // client area's corner. Where the pointer is comes from the window's own events: on Wayland
+    // a client learns nothing else, and the toolkit's cursor position is where it last was over
+    // one of the program's windows. Moves go through the window system's path, so those over a
+    // child reach the form as well; a move with a button held may end beyond the window.
+    void keyboardMenuOpensAtPointerOrCorner_data() {
+        QTest::addColumn<bool>("shiftF10");
+        QTest::addColumn<QList<PointerStep>>("steps");
+        QTest::addColumn<QPoint>("expected");
+        const bool menuKey = false;
+        const bool shiftF10 = true;
+        const QPoint corner(0, 0);
+        using enum PointerStep::Kinds;
+        QTest::newRow("never over the window") << menuKey << QList<PointerStep>{} << corner;
+        QTest::newRow("entered") << menuKey << QList<PointerStep>{{Enter, {400, 80}}}
+                                 << QPoint(400, 80);
+        QTest::newRow("moved, Shift+F10")
+            << shiftF10
+            << QList<PointerStep>{{Enter, {10, 10}}, {Move, {200, 150}}, {Move, {300, 120}}}
+            << QPoint(300, 120);
+        QTest::newRow("left") << menuKey
+                              << QList<PointerStep>{{Enter, {10, 10}},
+                                                    {Move, {300, 120}},
+                                                    {Leave, {}}}
+                              << corner;
+        QTest::newRow("left, Shift+F10")
+            << shiftF10 << QList<PointerStep>{{Move, {300, 120}}, {Leave, {}}} << corner;
+        QTest::newRow("back after leaving") << menuKey
+                                            << QList<PointerStep>{{Move, {300, 120}},
+                                                                  {Leave, {}},
+                                                                  {Enter, {5, 200}},
+                                                                  {Move, {6, 201}}}
+                                            << QPoint(6, 201);
+        QTest::newRow("dragged beyond the window")
+            << menuKey << QList<PointerStep>{{Move, {300, 120}}, {DragOutside, {-30, 120}}}
+            << corner;
+    }
+
+    void keyboardMenuOpensAtPointerOrCorner() {
+        QFETCH(bool, shiftF10);
+        QFETCH(QList<PointerStep>, steps);
+        QFETCH(QPoint, expected);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        for (const PointerStep& step : steps) {
+            Send(step);
+        }
+
+        if (shiftF10) {
+            QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            // What the window system makes of the menu key.
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                      Form->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(Form.get(), &menuKey);
+        }
+
         QTRY_VERIFY(Form->PopupMenu1->isVisible());
+        QCOMPARE(Form->PopupMenu1->pos(), Form->mapToGlobal(expected));
         Form->PopupMenu1->close();
     }
 
