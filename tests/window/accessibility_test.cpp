@@ -2,7 +2,7 @@
 // whose five panels are static texts with their texts, hints and rectangles, the pen picture
 // as a named graphic that follows the pen, and menu items that a screen reader can press.
 #include "animation/animation_state.h"
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -38,9 +38,7 @@ private:
 
 private slots:
     void init() {
-        Form = std::make_unique<TForm1>();
-        Form->Create();
-        Form->show();
+        Form = ShownForm1();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
 

@@ -1,6 +1,6 @@
 // The window at the scale in QT_SCALE_FACTOR: every dot is the same square of device pixels,
 // and the pen is drawn at the screen's resolution with no light fringe on a dark background.
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QPixmap>
 #include <QTest>
@@ -30,9 +30,7 @@ private:
 
 private slots:
     void init() {
-        Form = std::make_unique<TForm1>();
-        Form->Create();
-        Form->show();
+        Form = ShownForm1();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
 

@@ -1,7 +1,7 @@
 // A user finds the menu and the keys from the window itself: each status panel tells what
 // steers it in a tooltip, and F1 opens a help window with the menu and the six keys. F1 is a
 // key, not a character: it steers nothing, and the keys steer as before.
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 #include "window/user_texts.h"
 
 #include <QApplication>
@@ -24,9 +24,7 @@ private:
 
 private slots:
     void init() {
-        Form = std::make_unique<TForm1>();
-        Form->Create();
-        Form->show();
+        Form = ShownForm1();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
 

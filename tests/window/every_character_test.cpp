@@ -1,6 +1,6 @@
 // Every character of the Basic Multilingual Plane typed into the main window as the text of a
 // real key event: exactly the six steering letters act.
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,14 +14,6 @@ bool SameState(const animation::AnimationState& a, const animation::AnimationSta
     return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
            a.NudgeX == b.NudgeX && a.Speed == b.Speed && a.ArgX == b.ArgX && a.PenY == b.PenY &&
            a.BaseY == b.BaseY && a.NudgeY == b.NudgeY;
-}
-
-// A started window at speed 3, where both `e` and `r` can act.
-std::unique_ptr<TForm1> FreshForm() {
-    auto form = std::make_unique<TForm1>();
-    form->Create();
-    QTest::keyClicks(form.get(), "rr");
-    return form;
 }
 
 // The key code a keyboard would report with the character: letters as their capitals.
@@ -42,14 +34,14 @@ private slots:
     // ignore the malformed text. A new window is built only after a character acted, so the
     // run stays short.
     void onlySixOfTheBasicPlaneAct() {
-        std::unique_ptr<TForm1> form = FreshForm();
+        std::unique_ptr<TForm1> form = Form1AtSpeedThree();
         QString acting;
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             const animation::AnimationState before = form->State();
             Type(*form, static_cast<char16_t>(code));
             if (!SameState(form->State(), before)) {
                 acting += QChar(static_cast<char16_t>(code));
-                form = FreshForm();
+                form = Form1AtSpeedThree();
             }
         }
         QCOMPARE(acting, QString("adersw"));

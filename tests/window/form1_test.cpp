@@ -2,7 +2,7 @@
 // through real key events, and a drawing surface that keeps the trail.
 #include "animation/arithmetic.h"
 #include "animation/status_texts.h"
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QEnterEvent>
 #include <QPaintEvent>
@@ -103,10 +103,7 @@ private:
     }
 
 private slots:
-    void init() {
-        Form = std::make_unique<TForm1>();
-        Form->Create();
-    }
+    void init() { Form = CreatedForm1(); }
 
     void cleanup() { Form.reset(); }
 

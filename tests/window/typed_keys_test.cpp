@@ -1,7 +1,7 @@
 // Only typed characters steer: a composed character is another character than its base letter,
 // and a letter pressed with Alt or Super is a shortcut. The same window at speed 3 receives
 // each input once, so both `e` and `r` could act.
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -9,17 +9,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-std::unique_ptr<TForm1> FormAtSpeedThree() {
-    auto form = std::make_unique<TForm1>();
-    form->Create();
-    QTest::keyClicks(form.get(), "rr");
-    return form;
-}
-
-} // namespace
 
 class TypedKeysTest : public QObject {
     Q_OBJECT
@@ -39,7 +28,7 @@ private slots:
     void inputMethodCommits() {
         QFETCH(QString, commit);
         QFETCH(int, speed);
-        std::unique_ptr<TForm1> form = FormAtSpeedThree();
+        std::unique_ptr<TForm1> form = Form1AtSpeedThree();
         QVERIFY(form->testAttribute(Qt::WA_InputMethodEnabled));
         QInputMethodEvent event;
         event.setCommitString(commit);
@@ -80,7 +69,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, text);
         QFETCH(int, speed);
-        std::unique_ptr<TForm1> form = FormAtSpeedThree();
+        std::unique_ptr<TForm1> form = Form1AtSpeedThree();
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(form.get(), &press);
         QCOMPARE(form->State().Speed, speed);

@@ -1,0 +1,29 @@
+// The main window as the widget tests start from it.
+#pragma once
+
+#include "window/form1.h"
+
+#include <QTest>
+
+#include <memory>
+
+// Built from its layout, its creation event fired, not shown.
+inline std::unique_ptr<TForm1> CreatedForm1() {
+    auto form = std::make_unique<TForm1>();
+    form->Create();
+    return form;
+}
+
+// Shown as at program start; wait for QTest::qWaitForWindowExposed before painting on it.
+inline std::unique_ptr<TForm1> ShownForm1() {
+    std::unique_ptr<TForm1> form = CreatedForm1();
+    form->show();
+    return form;
+}
+
+// At speed 3, where both `e` and `r` can act.
+inline std::unique_ptr<TForm1> Form1AtSpeedThree() {
+    std::unique_ptr<TForm1> form = CreatedForm1();
+    QTest::keyClicks(form.get(), "rr");
+    return form;
+}
