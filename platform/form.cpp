@@ -39,6 +39,18 @@ BarsShown FitBars(QSize area, QSize thickness, QSize content) {
     return shown;
 }
 
+// The area inside the frame less the room the shown bars take.
+QSize ClientSize(QSize area, QSize thickness, BarsShown shown) {
+    return {area.width() - (shown.Vertical ? thickness.width() : 0),
+            area.height() - (shown.Horizontal ? thickness.height() : 0)};
+}
+
+// The bars the form shows now: it sets each one always on or always off.
+BarsShown ShownBars(const QAbstractScrollArea& area) {
+    return {area.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn,
+            area.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn};
+}
+
 struct BarRange {
     int Maximum;
     int PageStep;
@@ -100,13 +112,11 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 int TForm::ClientWidth() const {
-    const bool shown = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    return width() - (shown ? BarThickness.width() : 0);
+    return ClientSize(size(), BarThickness, ShownBars(*this)).width();
 }
 
 int TForm::ClientHeight() const {
-    const bool shown = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    return height() - (shown ? BarThickness.height() : 0);
+    return ClientSize(size(), BarThickness, ShownBars(*this)).height();
 }
 
 // The room a bar takes, as Qt lays it out: its size hint across. Asking the bar builds a style
@@ -237,13 +247,12 @@ void TForm::UpdateScrollRange() {
     }
     const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
     const BarsShown shown = FitBars(size(), BarThickness, QSize(right, bottom + docked));
-    const int clientWidth = width() - (shown.Vertical ? BarThickness.width() : 0);
-    const int clientHeight = height() - (shown.Horizontal ? BarThickness.height() : 0);
+    const QSize client = ClientSize(size(), BarThickness, shown);
 
     SetRange(*horizontalScrollBar(),
-             {shown.Horizontal ? right - clientWidth : 0, std::max(1, clientWidth)});
-    SetRange(*verticalScrollBar(),
-             {shown.Vertical ? bottom + docked - clientHeight : 0, std::max(1, clientHeight)});
+             {shown.Horizontal ? right - client.width() : 0, std::max(1, client.width())});
+    SetRange(*verticalScrollBar(), {shown.Vertical ? bottom + docked - client.height() : 0,
+                                    std::max(1, client.height())});
     if (horizontalScrollBarPolicy() != Policy(shown.Horizontal) ||
         verticalScrollBarPolicy() != Policy(shown.Vertical)) {
         setHorizontalScrollBarPolicy(Policy(shown.Horizontal));

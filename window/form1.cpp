@@ -56,10 +56,10 @@ TForm1::TForm1()
     StatusBar1->Panel(animation::SpeedPanel)
         .SetWidestText(std::string(animation::SpeedPrefix) +
                        std::to_string(animation::FastestSpeed));
-    StatusBar1->Panel(0).SetHint(texts.CurvePanelHint);
-    StatusBar1->Panel(1).SetHint(texts.XPanelHint);
-    StatusBar1->Panel(2).SetHint(texts.YPanelHint);
-    StatusBar1->Panel(3).SetHint(texts.SpeedPanelHint);
+    StatusBar1->Panel(animation::CaptionPanel).SetHint(texts.CurvePanelHint);
+    StatusBar1->Panel(animation::XPanel).SetHint(texts.XPanelHint);
+    StatusBar1->Panel(animation::YPanel).SetHint(texts.YPanelHint);
+    StatusBar1->Panel(animation::SpeedPanel).SetHint(texts.SpeedPanelHint);
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(1);
