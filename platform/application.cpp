@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/environment_defaults.h"
 #include "platform/startup_messages.h"
 
 TApplication Application;
@@ -15,6 +16,7 @@ char* Arguments[] = {ProgramName, nullptr};
 } // namespace
 
 void TApplication::Initialize() {
+    SetEnvironmentDefaults();
     HoldStartupMessages();
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
     ReplayStartupMessages();

@@ -1,0 +1,9 @@
+// Defaults for variables that the libraries under the toolkit read, set before the toolkit
+// starts and only where the user set none.
+#pragma once
+
+// With no session bus to join, libdbus would start one of its own through dbus-launch as soon
+// as the accessibility bridge asks for the bus: a daemon that outlives the program and a file
+// under the home folder. Where that would happen, the session bus is disabled instead; a user's
+// address, or a user bus in XDG_RUNTIME_DIR, is used as before.
+void SetEnvironmentDefaults();
