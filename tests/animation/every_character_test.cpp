@@ -1,5 +1,5 @@
 #include "animation/operations.h"
-#include "tests/fakes/placing_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ constexpr std::size_t ReportLimit = 32;
 // speed 3, where both `e` and `r` can act; each is sent to its own copy of that state.
 std::u32string ActingCharacters(char32_t first, char32_t last) {
     AnimationState started;
-    testing::PlacingView view;
+    testing::RecordingView view;
     StartAnimation(started, view);
     SelectCurve(started, view, 1);
     HandleKey(started, U'r');

@@ -1,6 +1,6 @@
 // Counts every heap allocation of the process, so that a tick can be shown to make none.
 #include "animation/operations.h"
-#include "tests/fakes/placing_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ namespace {
 // texts on the stack, through wraps and with every curve.
 TEST(TickAllocation, AllocatesNothing) {
     AnimationState state;
-    testing::PlacingView view;
+    testing::RecordingView view;
+    view.Logging = false;
     StartAnimation(state, view);
 
     const std::size_t before = AllocationCount;
