@@ -31,12 +31,6 @@ bool Same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool Same(const AnimationState& a, const AnimationState& b) {
-    return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
-           a.NudgeX == b.NudgeX && a.Speed == b.Speed && Same(a.ArgX, b.ArgX) &&
-           Same(a.PenY, b.PenY) && Same(a.BaseY, b.BaseY) && Same(a.NudgeY, b.NudgeY);
-}
-
 // Cleared rather than taken, so that the log keeps its room from one operation to the next.
 void Forget(RecordingView& view) {
     view.Calls.clear();
@@ -135,7 +129,7 @@ void CheckedStart(AnimationState& state, RecordingView& view) {
 void CheckedKey(AnimationState& state, char32_t character) {
     const AnimationState expected = Steered(state, character);
     animation::HandleKey(state, character);
-    Require(Same(state, expected), "only a, d, e, r, s and w steer, each in its own way");
+    Require(state == expected, "only a, d, e, r, s and w steer, each in its own way");
     RequireSpeedInRange(state);
 }
 
@@ -146,12 +140,12 @@ void CheckedSelect(AnimationState& state, RecordingView& view, std::int32_t kind
     const Calls& calls = CallsMade(view);
     const animation::CurveEntry* curve = animation::FindCurve(kind);
     if (curve == nullptr) {
-        Require(Same(state, before) && calls.empty(), "a curve number outside 1 to 4 is ignored");
+        Require(state == before && calls.empty(), "a curve number outside 1 to 4 is ignored");
         return;
     }
     AnimationState chosen = before;
     chosen.CurveKind = kind;
-    Require(Same(state, chosen), "a curve choice changes the curve only");
+    Require(state == chosen, "a curve choice changes the curve only");
     Require(calls.size() == 2 && CountOf(calls, Call::Kind::StartTimer) == 1 &&
                 OnlyTextOf(calls, animation::CaptionPanel) == curve->Caption,
             "a curve choice writes its caption and starts the timer");
