@@ -15,6 +15,8 @@ struct AnimationState {
     double PenY = 0.0;
     double BaseY = 0.0;  // where f(x) = 0 is drawn
     double NudgeY = 0.0; // waits for the next tick
+
+    bool operator==(const AnimationState&) const = default;
 };
 
 } // namespace animation

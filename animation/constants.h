@@ -18,5 +18,11 @@ inline constexpr std::int32_t DotOffset = 2;
 inline constexpr double RestartArgX = 1.0;
 inline constexpr std::int32_t SlowestSpeed = 1;
 inline constexpr std::int32_t FastestSpeed = 6;
+// The main window's design size: outer, frame and caption bar included, and the client area
+// that leaves inside the design screen's frame.
+inline constexpr std::int32_t DesignOuterWidth = 747;
+inline constexpr std::int32_t DesignOuterHeight = 544;
+inline constexpr std::int32_t DesignClientWidth = 739;
+inline constexpr std::int32_t DesignClientHeight = 517;
 
 } // namespace animation

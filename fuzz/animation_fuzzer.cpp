@@ -23,19 +23,19 @@ constexpr std::uint32_t SizeLimit = 100000;
 enum class Event : std::uint32_t { WideKey, NarrowKey, Ticks, Curve, OuterSize, ClientSize };
 constexpr std::uint32_t EventCount = static_cast<std::uint32_t>(Event::ClientSize) + 1;
 
-std::optional<CheckingView::Size> TakeSize(EventReader& reader) {
+std::optional<RecordingView::Size> TakeSize(EventReader& reader) {
     const std::optional<std::uint32_t> width = reader.Take<4>();
     const std::optional<std::uint32_t> height = reader.Take<4>();
     if (!width || !height) {
         return std::nullopt;
     }
-    return CheckingView::Size{static_cast<std::int32_t>(*width % (SizeLimit + 1)),
-                              static_cast<std::int32_t>(*height % (SizeLimit + 1))};
+    return RecordingView::Size{static_cast<std::int32_t>(*width % (SizeLimit + 1)),
+                               static_cast<std::int32_t>(*height % (SizeLimit + 1))};
 }
 
 // Runs one event; false when the input ends inside it.
 bool RunEvent(Event event, EventReader& reader, animation::AnimationState& state,
-              CheckingView& view) {
+              RecordingView& view) {
     switch (event) {
     case Event::WideKey:
     case Event::NarrowKey: {
@@ -67,7 +67,7 @@ bool RunEvent(Event event, EventReader& reader, animation::AnimationState& state
     }
     case Event::OuterSize:
     case Event::ClientSize: {
-        const std::optional<CheckingView::Size> size = TakeSize(reader);
+        const std::optional<RecordingView::Size> size = TakeSize(reader);
         if (!size) {
             return false;
         }
@@ -84,7 +84,7 @@ bool RunEvent(Event event, EventReader& reader, animation::AnimationState& state
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::EventReader reader(data, size);
     animation::AnimationState state;
-    fuzz::CheckingView view;
+    fuzz::RecordingView view;
     fuzz::CheckedStart(state, view);
     while (const std::optional<std::uint32_t> opcode = reader.Take<1>()) {
         if (!fuzz::RunEvent(static_cast<fuzz::Event>(*opcode % fuzz::EventCount), reader, state,

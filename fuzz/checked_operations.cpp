@@ -11,23 +11,60 @@
 #include <array>
 #include <bit>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 namespace {
 
 using animation::AnimationState;
+using animation::testing::Call;
+using Calls = std::vector<Call>;
+
+constexpr int PanelCount = 5;
 
 // Bit for bit, so that a NaN or a negative zero appearing where none was counts as a change.
 bool Same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool Same(const AnimationState& a, const AnimationState& b) {
-    return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
-           a.NudgeX == b.NudgeX && a.Speed == b.Speed && Same(a.ArgX, b.ArgX) &&
-           Same(a.PenY, b.PenY) && Same(a.BaseY, b.BaseY) && Same(a.NudgeY, b.NudgeY);
+// Cleared rather than taken, so that the log keeps its room from one operation to the next.
+void Forget(RecordingView& view) {
+    view.Calls.clear();
+}
+
+// What the operation just run asked of the view; every panel it named is one of the five.
+const Calls& CallsMade(const RecordingView& view) {
+    for (const Call& call : view.Calls) {
+        Require(call.What != Call::Kind::SetPanelText || (call.X >= 0 && call.X < PanelCount),
+                "a panel number lies within 0 to 4");
+    }
+    return view.Calls;
+}
+
+std::ptrdiff_t CountOf(const Calls& calls, Call::Kind kind) {
+    return std::ranges::count(calls, kind, &Call::What);
+}
+
+auto WriteTo(int panel) {
+    return [panel](const Call& call) {
+        return call.What == Call::Kind::SetPanelText && call.X == panel;
+    };
+}
+
+std::ptrdiff_t WritesOf(const Calls& calls, int panel) {
+    return std::ranges::count_if(calls, WriteTo(panel));
+}
+
+// The text of the panel's one write; none unless it was written exactly once.
+std::optional<std::string_view> OnlyTextOf(const Calls& calls, int panel) {
+    if (WritesOf(calls, panel) != 1) {
+        return std::nullopt;
+    }
+    return std::ranges::find_if(calls, WriteTo(panel))->Text;
 }
 
 void RequireSpeedInRange(const AnimationState& state) {
@@ -36,15 +73,13 @@ void RequireSpeedInRange(const AnimationState& state) {
 
 // The prefix, then the number in plain decimal: a minus sign only when negative, no leading
 // zeros, nothing after the digits. Formatted by printf, apart from the core's own way.
-void RequirePanel(const CheckingView& view, int panel, std::string_view prefix,
-                  std::int32_t number) {
-    Require(view.PanelWrites[static_cast<std::size_t>(panel)] == 1,
-            "a tick writes each number panel once");
+void RequirePanel(const Calls& calls, int panel, std::string_view prefix, std::int32_t number) {
+    const std::optional<std::string_view> text = OnlyTextOf(calls, panel);
+    Require(text.has_value(), "a tick writes each number panel once");
     std::array<char, 64> expected{};
     const int length = std::snprintf(expected.data(), expected.size(), "%.*s%" PRId32,
                                      static_cast<int>(prefix.size()), prefix.data(), number);
-    Require(view.PanelTexts[static_cast<std::size_t>(panel)] ==
-                std::string_view(expected.data(), static_cast<std::size_t>(length)),
+    Require(*text == std::string_view(expected.data(), static_cast<std::size_t>(length)),
             "a number panel shows its prefix and the decimal of its number");
 }
 
@@ -77,56 +112,57 @@ AnimationState Steered(AnimationState state, char32_t character) {
 
 } // namespace
 
-void CheckedStart(AnimationState& state, CheckingView& view) {
-    view.Forget();
+void CheckedStart(AnimationState& state, RecordingView& view) {
+    Forget(view);
     animation::StartAnimation(state, view);
+    const Calls& calls = CallsMade(view);
     RequireSpeedInRange(state);
     Require(state.CurveKind == 0 && state.PenLeft == 0 && state.DriftX == 0,
             "start-up leaves the pen at the left with no curve");
     Require(Same(state.BaseY, animation::BaselineFor(view.Outer.Height)),
             "start-up puts the baseline above the middle");
     Require(view.Top == animation::Round(state.BaseY), "start-up puts the picture on the baseline");
-    Require(view.PanelWrites[animation::CreditPanel] == 1 &&
-                view.PanelTexts[animation::CreditPanel] == animation::CreditLine,
+    Require(OnlyTextOf(calls, animation::CreditPanel) == animation::CreditLine,
             "start-up writes the credit line");
 }
 
 void CheckedKey(AnimationState& state, char32_t character) {
     const AnimationState expected = Steered(state, character);
     animation::HandleKey(state, character);
-    Require(Same(state, expected), "only a, d, e, r, s and w steer, each in its own way");
+    Require(state == expected, "only a, d, e, r, s and w steer, each in its own way");
     RequireSpeedInRange(state);
 }
 
-void CheckedSelect(AnimationState& state, CheckingView& view, std::int32_t kind) {
+void CheckedSelect(AnimationState& state, RecordingView& view, std::int32_t kind) {
     const AnimationState before = state;
-    view.Forget();
+    Forget(view);
     animation::SelectCurve(state, view, kind);
+    const Calls& calls = CallsMade(view);
     const animation::CurveEntry* curve = animation::FindCurve(kind);
     if (curve == nullptr) {
-        Require(Same(state, before) && view.Calls == 0, "a curve number outside 1 to 4 is ignored");
+        Require(state == before && calls.empty(), "a curve number outside 1 to 4 is ignored");
         return;
     }
     AnimationState chosen = before;
     chosen.CurveKind = kind;
-    Require(Same(state, chosen), "a curve choice changes the curve only");
-    Require(view.Calls == 2 && view.TimerStarts == 1 &&
-                view.PanelWrites[animation::CaptionPanel] == 1 &&
-                view.PanelTexts[animation::CaptionPanel] == curve->Caption,
+    Require(state == chosen, "a curve choice changes the curve only");
+    Require(calls.size() == 2 && CountOf(calls, Call::Kind::StartTimer) == 1 &&
+                OnlyTextOf(calls, animation::CaptionPanel) == curve->Caption,
             "a curve choice writes its caption and starts the timer");
 }
 
-void CheckedTick(AnimationState& state, CheckingView& view) {
+void CheckedTick(AnimationState& state, RecordingView& view) {
     const AnimationState before = state;
     // Widened, since the picture may be anywhere in the 32-bit range.
     const bool wrapDue = std::int64_t{view.Left} + 100 > view.Outer.Width;
-    view.Forget();
+    Forget(view);
     animation::Tick(state, view);
+    const Calls& calls = CallsMade(view);
 
     RequireSpeedInRange(state);
     Require(state.Speed == before.Speed && state.CurveKind == before.CurveKind,
             "a tick keeps speed and curve");
-    Require(view.Fills == (wrapDue ? 1 : 0),
+    Require(CountOf(calls, Call::Kind::FillClient) == (wrapDue ? 1 : 0),
             "a tick wipes exactly when the picture's left edge + 100 exceeds the outer width");
     if (wrapDue) {
         Require(state.ArgX == 1.0 && state.DriftX == 0, "a wipe restarts x at 1 with no drift");
@@ -143,18 +179,22 @@ void CheckedTick(AnimationState& state, CheckingView& view) {
         const std::int32_t top = animation::Round(state.PenY);
         Require(view.Left == state.PenLeft && view.Top == top,
                 "after a tick the picture is at (PenLeft, Round(PenY))");
-        Require(view.Dots == 1 && view.LatestDot.X == animation::WrappingAdd(state.PenLeft, -2) &&
-                    view.LatestDot.Y == animation::WrappingAdd(top, -2) &&
-                    view.LatestDot.DotColour == curve->DotColour,
+        Require(CountOf(calls, Call::Kind::PlotDot) == 1 &&
+                    *std::ranges::find(calls, Call::Kind::PlotDot, &Call::What) ==
+                        animation::testing::Dot(animation::WrappingAdd(state.PenLeft, -2),
+                                                animation::WrappingAdd(top, -2), curve->DotColour),
                 "a tick plots one dot of the curve's colour at the pen's tip");
     } else {
-        Require(view.Dots == 0 && view.Moves == 0, "before a curve is chosen nothing is drawn");
+        Require(CountOf(calls, Call::Kind::PlotDot) == 0 &&
+                    CountOf(calls, Call::Kind::SetPictureLeft) == 0 &&
+                    CountOf(calls, Call::Kind::SetPictureTop) == 0,
+                "before a curve is chosen nothing is drawn");
     }
-    RequirePanel(view, animation::XPanel, animation::XPrefix, view.Left);
-    RequirePanel(view, animation::YPanel, animation::YPrefix, view.Top);
-    RequirePanel(view, animation::SpeedPanel, animation::SpeedPrefix, state.Speed);
-    Require(view.PanelWrites[animation::CaptionPanel] == 0 &&
-                view.PanelWrites[animation::CreditPanel] == 0,
+    RequirePanel(calls, animation::XPanel, animation::XPrefix, view.Left);
+    RequirePanel(calls, animation::YPanel, animation::YPrefix, view.Top);
+    RequirePanel(calls, animation::SpeedPanel, animation::SpeedPrefix, state.Speed);
+    Require(WritesOf(calls, animation::CaptionPanel) == 0 &&
+                WritesOf(calls, animation::CreditPanel) == 0,
             "a tick leaves caption and credit alone");
 }
 

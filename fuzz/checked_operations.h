@@ -2,15 +2,17 @@
 #pragma once
 
 #include "animation/animation_state.h"
-#include "checking_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <cstdint>
 
 namespace fuzz {
 
-void CheckedStart(animation::AnimationState& state, CheckingView& view);
+using animation::testing::RecordingView;
+
+void CheckedStart(animation::AnimationState& state, RecordingView& view);
 void CheckedKey(animation::AnimationState& state, char32_t character);
-void CheckedSelect(animation::AnimationState& state, CheckingView& view, std::int32_t kind);
-void CheckedTick(animation::AnimationState& state, CheckingView& view);
+void CheckedSelect(animation::AnimationState& state, RecordingView& view, std::int32_t kind);
+void CheckedTick(animation::AnimationState& state, RecordingView& view);
 
 } // namespace fuzz

@@ -3,5 +3,4 @@
 set(FuzzTargetSources
     animation_fuzzer.cpp
     checked_operations.cpp
-    checking_view.cpp
 )

@@ -28,7 +28,7 @@ TForm1::TForm1()
       ftgx1(AddCurveItem(CurveCatalogue[1], &TForm1::ftgx1Click)),
       f2SinxIsinxI1(AddCurveItem(CurveCatalogue[2], &TForm1::f2SinxIsinxI1Click)),
       fcosxcosxcosx1(AddCurveItem(CurveCatalogue[3], &TForm1::fcosxcosxcosx1Click)) {
-    SetBounds(125, 103, 747, 544);
+    SetBounds(125, 103, animation::DesignOuterWidth, animation::DesignOuterHeight);
     SetCaption("Form1");
     SetColor(clBtnHighlight);
     SetAutoScroll(true);

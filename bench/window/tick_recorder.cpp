@@ -1,6 +1,6 @@
 #include "bench/window/tick_recorder.h"
 
-#include "bench/window/allocation_count.h"
+#include "measure/allocation_count.h"
 #include "window/form1.h"
 
 namespace {

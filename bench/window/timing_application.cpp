@@ -1,6 +1,6 @@
 #include "bench/window/timing_application.h"
 
-#include "bench/window/allocation_count.h"
+#include "measure/allocation_count.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #include "animation/operations.h"
-#include "tests/fakes/placing_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,6 @@
 namespace animation {
 namespace {
 
-bool SameState(const AnimationState& a, const AnimationState& b) {
-    return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
-           a.NudgeX == b.NudgeX && a.Speed == b.Speed && a.ArgX == b.ArgX && a.PenY == b.PenY &&
-           a.BaseY == b.BaseY && a.NudgeY == b.NudgeY;
-}
-
 // A few more than the six show a fault and keep its report short.
 constexpr std::size_t ReportLimit = 32;
 
@@ -21,7 +15,7 @@ constexpr std::size_t ReportLimit = 32;
 // speed 3, where both `e` and `r` can act; each is sent to its own copy of that state.
 std::u32string ActingCharacters(char32_t first, char32_t last) {
     AnimationState started;
-    testing::PlacingView view;
+    testing::RecordingView view;
     StartAnimation(started, view);
     SelectCurve(started, view, 1);
     HandleKey(started, U'r');
@@ -32,7 +26,7 @@ std::u32string ActingCharacters(char32_t first, char32_t last) {
     for (char32_t character = first;; ++character) {
         AnimationState state = started;
         HandleKey(state, character);
-        if (!SameState(state, started)) {
+        if (state != started) {
             acting += character;
         }
         if (character == last || acting.size() == ReportLimit) {

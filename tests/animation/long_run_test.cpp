@@ -1,5 +1,5 @@
 #include "animation/operations.h"
-#include "tests/fakes/placing_view.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ namespace {
 // (under the sanitizers) no arithmetic goes undefined, curve 2's poles included.
 TEST(LongRun, KeepsInvariantsOverAMillionTicks) {
     AnimationState state;
-    testing::PlacingView view;
+    testing::RecordingView view;
+    view.Logging = false;
     StartAnimation(state, view);
     SelectCurve(state, view, 1);
 
@@ -28,13 +29,13 @@ TEST(LongRun, KeepsInvariantsOverAMillionTicks) {
         } else if (event == 8) {
             SelectCurve(state, view, static_cast<std::int32_t>(random() % 4 + 1));
         } else if (event == 9 && random() % 64 == 0) {
-            view.Width = static_cast<std::int32_t>(random() % 3000);
-            view.Height = static_cast<std::int32_t>(random() % 2000);
+            view.Outer = {static_cast<std::int32_t>(random() % 3000),
+                          static_cast<std::int32_t>(random() % 2000)};
         }
         ASSERT_GE(state.Speed, 1);
         ASSERT_LE(state.Speed, 6);
 
-        const bool mustWrap = std::int64_t{view.Left} + 100 > view.Width;
+        const bool mustWrap = std::int64_t{view.Left} + 100 > view.Outer.Width;
         view.Fills = 0;
         Tick(state, view);
         ASSERT_EQ(view.Fills, mustWrap ? 1 : 0) << "tick " << tick;

@@ -1,30 +1,9 @@
-// Counts every heap allocation of the process, so that a tick can be shown to make none.
+// Counts every heap allocation, so that a tick can be shown to make none.
 #include "animation/operations.h"
-#include "tests/fakes/placing_view.h"
+#include "measure/allocation_count.h"
+#include "tests/fakes/recording_view.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::size_t AllocationCount = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++AllocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace animation {
 namespace {
@@ -33,10 +12,11 @@ namespace {
 // texts on the stack, through wraps and with every curve.
 TEST(TickAllocation, AllocatesNothing) {
     AnimationState state;
-    testing::PlacingView view;
+    testing::RecordingView view;
+    view.Logging = false;
     StartAnimation(state, view);
 
-    const std::size_t before = AllocationCount;
+    const AllocationCount before = AllocationsSoFar();
     for (std::int32_t kind = 1; kind <= 4; ++kind) {
         SelectCurve(state, view, kind);
         HandleKey(state, U'r');
@@ -44,9 +24,10 @@ TEST(TickAllocation, AllocatesNothing) {
             Tick(state, view);
         }
     }
-    const std::size_t allocations = AllocationCount - before;
+    const AllocationCount allocations = AllocationsSoFar() - before;
 
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(allocations.ByNew, 0u);
+    EXPECT_EQ(allocations.Blocks, 0u);
     EXPECT_GT(view.Fills, 0);
 }
 

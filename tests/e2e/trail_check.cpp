@@ -1,12 +1,12 @@
 // Reads a screenshot of graphpen drawing curve 1 and checks the red trail in its client area
 // against the core: replayed from start-up for the first pass, or against the curve itself once
 // the speed has changed. Prints one line whose newest_x=N the end-to-end script reads.
-#include "animation/animation_view.h"
 #include "animation/arithmetic.h"
 #include "animation/baseline.h"
 #include "animation/constants.h"
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
+#include "tests/fakes/recording_view.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,6 +27,7 @@
 
 namespace {
 
+using animation::testing::Call;
 using Point = std::pair<std::int32_t, std::int32_t>;
 
 constexpr std::int32_t SineKind = 1;
@@ -37,45 +38,11 @@ constexpr std::size_t FewestDots = 60;
 // of two dots in one column may be the newer.
 constexpr int TipReach = 5;
 
-// A window of the measured outer and client sizes; records where each dot went and stops
-// recording at the first wipe.
-class ReplayView : public animation::AnimationView {
-public:
-    ReplayView(std::int32_t outerWidth, std::int32_t outerHeight, std::int32_t clientWidth,
-               std::int32_t clientHeight)
-        : OuterWidthValue(outerWidth), OuterHeightValue(outerHeight), ClientWidthValue(clientWidth),
-          ClientHeightValue(clientHeight) {}
-
-    // Each dot of the first pass that lands on the drawing surface, with the latest tick that
-    // plotted it.
+// The dots of the first pass that land on the drawing surface, each with the latest tick that
+// plotted it, and the number of ticks up to the first wipe.
+struct ReplayedPass {
     std::map<Point, int> Dots;
-    bool Wiped = false;
     int Ticks = 0;
-
-    std::int32_t OuterWidth() const override { return OuterWidthValue; }
-    std::int32_t OuterHeight() const override { return OuterHeightValue; }
-    std::int32_t ClientWidth() const override { return ClientWidthValue; }
-    std::int32_t ClientHeight() const override { return ClientHeightValue; }
-    std::int32_t PictureLeft() const override { return Left; }
-    std::int32_t PictureTop() const override { return Top; }
-    void SetPictureLeft(std::int32_t left) override { Left = left; }
-    void SetPictureTop(std::int32_t top) override { Top = top; }
-    void FillClient() override { Wiped = true; }
-    void PlotDot(std::int32_t x, std::int32_t y, animation::Colour) override {
-        if (!Wiped && x >= 0 && y >= 0 && x < ClientWidthValue && y < ClientHeightValue) {
-            Dots[{x, y}] = Ticks;
-        }
-    }
-    void SetPanelText(int, std::string_view) override {}
-    void StartTimer() override {}
-
-private:
-    std::int32_t OuterWidthValue;
-    std::int32_t OuterHeightValue;
-    std::int32_t ClientWidthValue;
-    std::int32_t ClientHeightValue;
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
 };
 
 struct Arguments {
@@ -129,18 +96,30 @@ std::set<Point> FindRedPixels(const QImage& shot, const Arguments& arguments) {
     return red;
 }
 
-// The dots curve 1 leaves from start-up until the first wipe, at speed 1.
-ReplayView ReplayFirstPass(const Arguments& arguments) {
-    ReplayView view(arguments.OuterWidth, arguments.OuterHeight, arguments.ClientWidth,
-                    arguments.ClientHeight);
+// The dots curve 1 leaves from start-up until the first wipe, at speed 1, in a window of the
+// measured sizes.
+ReplayedPass ReplayFirstPass(const Arguments& arguments) {
+    animation::testing::RecordingView view;
+    view.Outer = {arguments.OuterWidth, arguments.OuterHeight};
+    view.Client = {arguments.ClientWidth, arguments.ClientHeight};
     animation::AnimationState state;
     animation::StartAnimation(state, view);
     animation::SelectCurve(state, view, SineKind);
-    while (!view.Wiped) {
-        ++view.Ticks;
+    view.TakeCalls();
+    ReplayedPass pass;
+    for (;;) {
+        ++pass.Ticks;
         animation::Tick(state, view);
+        for (const Call& call : view.TakeCalls()) {
+            if (call.What == Call::Kind::FillClient) {
+                return pass;
+            }
+            if (call.What == Call::Kind::PlotDot && call.X >= 0 && call.Y >= 0 &&
+                call.X < arguments.ClientWidth && call.Y < arguments.ClientHeight) {
+                pass.Dots[{call.X, call.Y}] = pass.Ticks;
+            }
+        }
     }
-    return view;
 }
 
 // Whether some x of the curve that puts a dot in column x also puts it in row y, whatever the
@@ -189,7 +168,7 @@ struct Finding {
 
 // Every red pixel is a dot of the first pass, and no dot older than the newest one is missing.
 Finding CheckFirstPass(const std::set<Point>& red, const Arguments& arguments) {
-    const ReplayView replay = ReplayFirstPass(arguments);
+    const ReplayedPass replay = ReplayFirstPass(arguments);
     std::optional<std::pair<int, Point>> newest;
     for (const Point& pixel : red) {
         const auto found = replay.Dots.find(pixel);

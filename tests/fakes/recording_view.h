@@ -1,11 +1,13 @@
-// A fake window that remembers, in order, everything the animation told it to do.
+// The tests' fake window: it remembers, in order, everything the animation told it to do.
 #pragma once
 
 #include "animation/animation_view.h"
+#include "animation/constants.h"
 
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,18 +74,21 @@ inline void PrintTo(const Call& call, std::ostream* out) {
     }
 }
 
-// Starts at the design size: outer 747 x 544, client 739 x 517. The picture's position is
-// remembered, so reading it back shows the latest move as a window would.
+// Starts at the design size. The picture's position is remembered, so reading it back shows the
+// latest move as a window would. With Logging off only that and the number of wipes are kept,
+// for runs that must neither allocate nor grow.
 class RecordingView : public AnimationView {
 public:
     struct Size {
         std::int32_t Width;
         std::int32_t Height;
     };
-    Size Outer{747, 544};
-    Size Client{739, 517};
+    Size Outer{DesignOuterWidth, DesignOuterHeight};
+    Size Client{DesignClientWidth, DesignClientHeight};
     std::int32_t Left = 0; // of the picture
     std::int32_t Top = 0;
+    int Fills = 0; // logged or not
+    bool Logging = true;
     std::vector<Call> Calls;
 
     // What happened since the previous call of this.
@@ -98,20 +103,31 @@ public:
 
     void SetPictureLeft(std::int32_t left) override {
         Left = left;
-        Calls.push_back(MoveLeft(left));
+        Log(MoveLeft(left));
     }
     void SetPictureTop(std::int32_t top) override {
         Top = top;
-        Calls.push_back(MoveTop(top));
+        Log(MoveTop(top));
     }
-    void FillClient() override { Calls.push_back(Fill()); }
-    void PlotDot(std::int32_t x, std::int32_t y, Colour colour) override {
-        Calls.push_back(Dot(x, y, colour));
+    void FillClient() override {
+        ++Fills;
+        Log(Fill());
     }
+    void PlotDot(std::int32_t x, std::int32_t y, Colour colour) override { Log(Dot(x, y, colour)); }
+    // The copy of a long text allocates, so it is made only when kept.
     void SetPanelText(int panel, std::string_view text) override {
-        Calls.push_back(Panel(panel, std::string(text)));
+        if (Logging) {
+            Calls.push_back(Panel(panel, std::string(text)));
+        }
     }
-    void StartTimer() override { Calls.push_back(TimerStart()); }
+    void StartTimer() override { Log(TimerStart()); }
+
+private:
+    void Log(Call call) {
+        if (Logging) {
+            Calls.push_back(std::move(call));
+        }
+    }
 };
 
 } // namespace animation::testing

@@ -10,12 +10,6 @@
 
 namespace {
 
-bool SameState(const animation::AnimationState& a, const animation::AnimationState& b) {
-    return a.CurveKind == b.CurveKind && a.PenLeft == b.PenLeft && a.DriftX == b.DriftX &&
-           a.NudgeX == b.NudgeX && a.Speed == b.Speed && a.ArgX == b.ArgX && a.PenY == b.PenY &&
-           a.BaseY == b.BaseY && a.NudgeY == b.NudgeY;
-}
-
 // The key code a keyboard would report with the character: letters as their capitals.
 void Type(TForm1& form, char16_t unit) {
     const QChar character(unit);
@@ -39,7 +33,7 @@ private slots:
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             const animation::AnimationState before = form->State();
             Type(*form, static_cast<char16_t>(code));
-            if (!SameState(form->State(), before)) {
+            if (form->State() != before) {
                 acting += QChar(static_cast<char16_t>(code));
                 form = Form1AtSpeedThree();
             }
