@@ -17,6 +17,7 @@ char* Arguments[] = {ProgramName, nullptr};
 void TApplication::Initialize() {
     HoldStartupMessages();
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    RequireUsableScreen();
     ReplayStartupMessages();
     DisplayGuard = std::make_unique<LostDisplayGuard>();
 }
