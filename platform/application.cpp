@@ -19,6 +19,7 @@ void TApplication::Initialize() {
     SetEnvironmentDefaults();
     HoldStartupMessages();
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    RequireUsableScreen();
     ReplayStartupMessages();
     DisplayGuard = std::make_unique<LostDisplayGuard>();
 }

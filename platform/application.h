@@ -12,8 +12,8 @@
 class TApplication {
 public:
     // Starts the toolkit with no command line, after the defaults of environment_defaults.h. When
-    // no display can be used it prints one line that says why on standard error and ends the
-    // process with status 1.
+    // no display can be used, or the one found cannot show the program, it prints one line that
+    // says why on standard error and ends the process with status 1.
     void Initialize();
 
     // Builds a form from its layout and fires its creation event; the first one is the main form.

@@ -280,6 +280,11 @@ void TForm::scrollContentsBy(int dx, int dy) {
 
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
+    // Where Qt cannot paint on the window (an X11 display of 8 bits a pixel), the painter does
+    // not begin, and an inactive one has no engine for the picture to ask.
+    if (!painter.isActive()) {
+        return;
+    }
     const QRect dirty = event->rect();
     FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Paint(painter, dirty);

@@ -193,6 +193,10 @@ const QPixmap& TStatusBar::PanelFrames() {
     Frames.setDevicePixelRatio(ratio);
     Frames.fill(palette().window().color());
     QPainter painter(&Frames);
+    // A pixmap of a display that Qt cannot paint on takes no painter; the bar goes without frames.
+    if (!painter.isActive()) {
+        return Frames;
+    }
     QStyleOptionFrame option;
     option.initFrom(this);
     option.state |= QStyle::State_Sunken;
@@ -207,6 +211,9 @@ const QPixmap& TStatusBar::PanelFrames() {
 
 void TStatusBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (!painter.isActive()) {
+        return;
+    }
     painter.drawPixmap(0, 0, PanelFrames());
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);

@@ -129,6 +129,20 @@ NotRunning() {
     ! IsRunning "$1"
 }
 
+# ExpectOneLine STATUS PATTERN COMMAND...: COMMAND ends within 20 s with STATUS and says, on
+# standard output and error together, exactly one line, which matches the extended regex PATTERN.
+ExpectOneLine() {
+    local status=$1 pattern=$2 said actual=0
+    shift 2
+    said=$(timeout 20 "$@" 2>&1) || actual=$?
+    [ "$actual" -eq "$status" ] ||
+        Fail "$*: exit status $actual, $status expected; it said:" "$said"
+    if [ "$(wc -l <<<"$said")" -ne 1 ] || ! grep -Eqx -- "$pattern" <<<"$said"; then
+        Fail "$*: instead of one line matching $pattern, it said:" "$said"
+    fi
+    Log "$*: $said"
+}
+
 NowMicroseconds() {
     echo "${EPOCHREALTIME/./}"
 }

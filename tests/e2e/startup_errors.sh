@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Started where no display can be used, graphpen says why in one line and exits with status 1;
-# where it can start, the toolkit's warnings reach the user in the toolkit's own format.
+# where it can start, the toolkit's warnings reach the user in the toolkit's own format, and
+# what other code writes to the standard error meanwhile reaches it unchanged.
 #
 # Usage: startup_errors.sh GRAPHPEN
 set -euo pipefail
@@ -14,28 +15,27 @@ readonly Unserved=:199
 # Expect STATUS PATTERN ENV...: the program, started with the environment changed by ENV (as for
 # env(1)), exits with STATUS and says exactly one line that matches the extended regex PATTERN.
 Expect() {
-    local status=$1 pattern=$2 said actual=0
+    local status=$1 pattern=$2
     shift 2
-    said=$(timeout 20 env "$@" "$Graphpen" 2>&1) || actual=$?
-    [ "$actual" -eq "$status" ] ||
-        Fail "with $*: exit status $actual, $status expected; the program said:" "$said"
-    if [ "$(wc -l <<<"$said")" -ne 1 ] || ! grep -Eqx -- "$pattern" <<<"$said"; then
-        Fail "with $*: the program said, instead of one line matching $pattern:" "$said"
-    fi
-    Log "with $*: $said"
+    ExpectOneLine "$status" "$pattern" env "$@" "$Graphpen"
 }
 
-# ExpectStart LINE ENV...: started with the environment changed by ENV, the program shows its
-# window and closes with status 0; what it said keeps the toolkit's own format, with no stray
-# prefix, and includes LINE at the start of a line when LINE is not empty.
-ExpectStart() {
-    local line=$1
-    shift
+# StartAndClose ENV...: started with the environment changed by ENV, the program shows its window
+# and closes with status 0 on Alt+F4; what it said is in ProgramLog.
+StartAndClose() {
     StartProgram "$WorkDir/graphpen.log" env "$@" "$Graphpen"
     WaitForWindow 10 Form1
     WaitUntilFramed 10
     CloseLikeUser 10
     [ "$ExitStatus" -eq 0 ] || Fail "with $*: exit status $ExitStatus after Alt+F4"
+}
+
+# ExpectStart LINE ENV...: StartAndClose ENV; what the program said keeps the toolkit's own
+# format, with no stray prefix, and includes LINE at the start of a line when LINE is not empty.
+ExpectStart() {
+    local line=$1
+    shift
+    StartAndClose "$@"
     local said
     said=$(cat "$ProgramLog")
     if [ -n "$line" ]; then
@@ -45,6 +45,32 @@ ExpectStart() {
         Fail "with $*: a message with a stray prefix:" "$said"
     fi
     Log "with $*: started${said:+, and said: $said}"
+}
+
+# GTK, loaded by Qt as it starts, writes straight to the standard error that each of these
+# modules is missing: some 100 KB, more than a pipe holds.
+readonly MissingModules=1500
+readonly WaylandReport="Failed to create wl_display (No such file or directory)"
+
+# What is written past Qt while it starts reaches the user whole and in its place: after Qt's
+# report on the Wayland platform it tried first.
+ExpectWritesInPlace() {
+    local modules reports wayland gtk
+    modules=$(seq -f 'nosuchmodule%g' 1 "$MissingModules" | paste -sd :)
+    StartAndClose -u WAYLAND_DISPLAY "QT_QPA_PLATFORM=wayland;xcb" QT_QPA_PLATFORMTHEME=gtk3 \
+        "GTK_MODULES=$modules"
+    reports=$(grep -c '^Gtk-Message: [0-9:.]*: Failed to load module "nosuchmodule[0-9]*"$' \
+        "$ProgramLog" || true)
+    [ "$reports" -eq "$MissingModules" ] ||
+        Fail "$reports of GTK's $MissingModules reports reached the user; the start of the log:" \
+            "$(head -n 5 "$ProgramLog")"
+    wayland=$(grep -n -m 1 -xF -- "$WaylandReport" "$ProgramLog" | cut -d : -f 1)
+    gtk=$(grep -n -m 1 '^Gtk-Message: ' "$ProgramLog" | cut -d : -f 1)
+    if [ -z "$wayland" ] || [ "$wayland" -gt "$gtk" ]; then
+        Fail "GTK's reports do not follow Qt's on Wayland; the start of the log:" \
+            "$(head -n 5 "$ProgramLog")"
+    fi
+    Log "GTK's $MissingModules reports reached the user whole, after Qt's on Wayland"
 }
 
 Main() {
@@ -60,8 +86,8 @@ Main() {
     Expect 1 'graphpen: the Qt platform plugin "bogus" is not installed' QT_QPA_PLATFORM=bogus
     ExpectStart "" XDG_RUNTIME_DIR=/nonexistent
     # Qt tries Wayland first, says why it could not, then starts on X11.
-    ExpectStart "Failed to create wl_display (No such file or directory)" \
-        -u WAYLAND_DISPLAY "QT_QPA_PLATFORM=wayland;xcb"
+    ExpectStart "$WaylandReport" -u WAYLAND_DISPLAY "QT_QPA_PLATFORM=wayland;xcb"
+    ExpectWritesInPlace
     Log "PASS"
 }
 

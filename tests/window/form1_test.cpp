@@ -524,6 +524,29 @@ private slots:
             QVERIFY(!Form->grab().isNull());
         }
     }
+
+    // Where Qt cannot paint (an X11 display of 8 bits a pixel), every painter on a window fails
+    // to begin; a paint then draws nothing rather than crash or use the inactive painter. Qt's
+    // own reports of the failed begin are expected.
+    void paintWithoutPainterDrawsNothing_data() {
+        QTest::addColumn<bool>("statusBar");
+        QTest::newRow("form with picture") << false;
+        QTest::newRow("status bar") << true;
+    }
+
+    void paintWithoutPainterDrawsNothing() {
+        QFETCH(bool, statusBar);
+        QWidget* const widget =
+            statusBar ? static_cast<QWidget*>(Form->StatusBar1) : Form->viewport();
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Ticks(10);
+        QTest::failOnWarning(QRegularExpression("not active"));
+        // Sent by hand, outside the toolkit's painting of the window, the paint gets a painter
+        // that does not begin.
+        QPaintEvent paint(widget->rect());
+        QApplication::sendEvent(widget, &paint);
+    }
 };
 
 QTEST_MAIN(Form1Test)
