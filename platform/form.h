@@ -33,7 +33,7 @@ public:
     // Outer position and size, frame and caption bar included.
     void SetBounds(int left, int top, int width, int height);
     // The outer size: until the window system reports the frame, the frame is taken to be that
-    // of the desktop the layout was designed on.
+    // of the desktop the layout was designed on; with no window manager there is none.
     int Width() const { return width() + FrameSize.width(); }
     int Height() const { return height() + FrameSize.height(); }
     // The area inside the frame less the scroll bars shown; the status bar lies within it.
@@ -87,6 +87,7 @@ private:
     void ControlMoved(const TGraphicControl& control, const QRect& before) override;
     void ControlChanged(const TGraphicControl& control) override;
 
+    void DropFrameWithoutWindowManager();
     void FollowFrame();
     QSize ClientWithin(QSize outer, const QWindow& window) const;
     void MeasureScrollBars();

@@ -8,11 +8,72 @@ set -euo pipefail
 source "$(dirname "$0")/../x11_session.sh"
 
 readonly Row=$1 Graphpen=$2
+readonly OuterWidth=747 OuterHeight=544
+
+# The unframed window measured as it is: its client area is its whole size.
+HasUnframedSize() {
+    MeasureWindow || true
+    [ "$ClientWidth" -eq "$1" ] && [ "$ClientHeight" -eq "$2" ]
+}
+
+# Prints the rightmost column of window Wid's client area, above the status bar, that holds a
+# dark pixel: the right end of the pen, which runs ahead of its dots.
+PenRightEnd() {
+    local box width left
+    import -window "$Wid" "$WorkDir/window.png"
+    box=$(convert "$WorkDir/window.png" -crop "${ClientWidth}x$((ClientHeight - 19))+0+0" \
+        -colorspace Gray -threshold 50% -negate -format '%@' info:)
+    IFS='x+' read -r width _ left _ <<<"$box"
+    echo $((left + width - 1))
+}
+
+Furthest=0
+
+# Keeps in Furthest the right end of the pen furthest right so far, with its shot; true once
+# the pen, having come beyond x = 700, is back at the left.
+PenWrapped() {
+    local end
+    end=$(PenRightEnd)
+    if [ "$end" -gt "$Furthest" ]; then
+        Furthest=$end
+        cp "$WorkDir/window.png" "$WorkDir/furthest.png"
+    fi
+    [ "$Furthest" -gt 700 ] && [ "$end" -lt 300 ]
+}
+
+# No window manager: the window is its own outer size, and the pen wraps where a window that
+# wide wraps it. A window manager that starts later frames it, and the outer size stays.
+NoWindowManager() {
+    StartXServer 1280x1024x24
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    if ! Poll 5 HasUnframedSize "$OuterWidth" "$OuterHeight"; then
+        Fail "with no window manager the window is ${ClientWidth}x$ClientHeight," \
+            "${OuterWidth}x$OuterHeight expected"
+    fi
+    ChooseCurve 1
+    # The pen's left edge goes up to 649 in a window 747 wide, 8 px less or more in one 8 px
+    # narrower or wider, and its right end lies 85 px right of it, at 734. At speed 1 it crosses
+    # about 38 px a second, some 6 px between two shots.
+    WaitFor 60 "the pen to pass x = 700 and wrap" PenWrapped
+    if [ "$Furthest" -lt 727 ] || [ "$Furthest" -gt 734 ]; then
+        Fail "the pen's right end reached x = $Furthest before the wrap, up to 734 expected"
+    fi
+    Log "unframed ${ClientWidth}x$ClientHeight; the pen's right end reached x = $Furthest"
+
+    StartWindowManager
+    WaitFor 10 "the window manager to frame the window" MeasureWindow
+    WaitFor 10 "the outer size of ${OuterWidth}x$OuterHeight with the frame" \
+        HasOuterSize "$OuterWidth" "$OuterHeight"
+    import -window root "$WorkDir/framed.png"
+    Log "framed later: client ${ClientWidth}x$ClientHeight, frame ${FrameWidth}x$FrameHeight"
+}
 
 Main() {
-    RequireTools "${XSessionTools[@]}" import=imagemagick
+    RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick
     BeginSession "e2e.hostile.$Row" "${GRAPHPEN_E2E_KEEP:-0}"
     case $Row in
+    no-window-manager) NoWindowManager ;;
     *) Fail "unknown row $Row" ;;
     esac
     Log "PASS"
