@@ -69,11 +69,38 @@ NoWindowManager() {
     Log "framed later: client ${ClientWidth}x$ClientHeight, frame ${FrameWidth}x$FrameHeight"
 }
 
+# Another client destroys the main window after the menu and the help window have come and
+# gone, whose windows Qt destroys itself as they close: the program ends with one line and
+# status 1.
+WindowClose() {
+    local expected="graphpen: the window was destroyed by another program" said
+    StartXSession 1280x1024x24
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    WaitUntilFramed 10
+    ChooseCurve 1
+    Activate
+    xdotool key F1
+    WaitFor 10 "the help window" PopupIsOpen
+    xdotool key Escape
+    WaitFor 10 "the help window to close" PopupIsClosed
+    xdotool windowclose "$Wid"
+    WaitForExit 10 "$ProgramPid" ||
+        Fail "the program still runs 10 s after its window was destroyed"
+    said=$(cat "$ProgramLog")
+    [ "$ExitStatus" -eq 1 ] ||
+        Fail "exit status $ExitStatus, 1 expected (above 128: a signal); the program said:" "$said"
+    [ "$said" = "$expected" ] || Fail "the program said, instead of one line:" "$said"
+    import -window root "$WorkDir/destroyed.png"
+    Log "status 1 and \"$said\""
+}
+
 Main() {
     RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick
     BeginSession "e2e.hostile.$Row" "${GRAPHPEN_E2E_KEEP:-0}"
     case $Row in
     no-window-manager) NoWindowManager ;;
+    windowclose) WindowClose ;;
     *) Fail "unknown row $Row" ;;
     esac
     Log "PASS"
