@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -138,6 +140,13 @@ void TForm::changeEvent(QEvent* event) {
 
 void TForm::SetColor(TColor color) {
     FormCanvas.SetBackground(color);
+}
+
+void TForm::SetPopupMenu(TPopupMenu* menu) {
+    PopupMenu = menu;
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        MadeUpEnterDue = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    });
 }
 
 void TForm::SetAutoScroll(bool autoScroll) {
@@ -351,10 +360,15 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
+// The made-up Enter, when due, is the first pointer event after the popup closed: the toolkit
+// queues it as the popup goes, and whatever the compositor says comes after it.
 void TForm::FollowPointer(const QEvent& event) {
+    const bool madeUp = std::exchange(MadeUpEnterDue, false);
     switch (event.type()) {
     case QEvent::Enter:
-        Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
+        if (!madeUp) {
+            Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
+        }
         break;
     case QEvent::MouseMove:
         Pointer = static_cast<const QMouseEvent&>(event).position().toPoint();

@@ -42,7 +42,7 @@ public:
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(TColor color);
-    void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
+    void SetPopupMenu(TPopupMenu* menu);
     TCanvas& Canvas() { return FormCanvas; }
     // On by default: a scroll bar appears while a control reaches beyond the client area.
     void SetAutoScroll(bool autoScroll);
@@ -114,4 +114,9 @@ private:
     // QCursor::pos() is where it last was over any of our windows on Wayland, where a client
     // only learns of the pointer over its own surfaces.
     std::optional<QPoint> Pointer;
+    // On Wayland the toolkit makes up an Enter when a popup closes, at the last place the pointer
+    // was over any of our windows; the compositor's own enter follows only if it is over the
+    // window. Both reach the form as events the toolkit sends, not spontaneous ones: only their
+    // order tells them apart.
+    bool MadeUpEnterDue = false;
 };
