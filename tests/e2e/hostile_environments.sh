@@ -27,17 +27,20 @@ PenRightEnd() {
     echo $((left + width - 1))
 }
 
-Furthest=0
+Furthest=0 Step=0 LastEnd=0
 
-# Keeps in Furthest the right end of the pen furthest right so far, with its shot; true once
-# the pen, having come beyond x = 700, is back at the left.
+# Keeps in Furthest the right end of the pen furthest right so far, with its shot, and in Step
+# how far it had come since the shot before; true once the pen, having come beyond x = 700, is
+# back at the left.
 PenWrapped() {
     local end
     end=$(PenRightEnd)
     if [ "$end" -gt "$Furthest" ]; then
         Furthest=$end
+        Step=$((end - LastEnd))
         cp "$WorkDir/window.png" "$WorkDir/furthest.png"
     fi
+    LastEnd=$end
     [ "$Furthest" -gt 700 ] && [ "$end" -lt 300 ]
 }
 
@@ -54,12 +57,15 @@ NoWindowManager() {
     ChooseCurve 1
     # The pen's left edge goes up to 649 in a window 747 wide, 8 px less or more in one 8 px
     # narrower or wider, and its right end lies 85 px right of it, at 734. At speed 1 it crosses
-    # about 38 px a second, some 6 px between two shots.
+    # about 38 px a second, a few pixels between two shots: the last shot before the wrap finds
+    # it within one such step, and a pixel, of its furthest.
     WaitFor 60 "the pen to pass x = 700 and wrap" PenWrapped
-    if [ "$Furthest" -lt 727 ] || [ "$Furthest" -gt 734 ]; then
-        Fail "the pen's right end reached x = $Furthest before the wrap, up to 734 expected"
+    if [ "$Furthest" -gt 734 ] || [ $((734 - Furthest)) -gt $((Step + 1)) ]; then
+        Fail "the pen's right end reached x = $Furthest, $Step px after the shot before, and" \
+            "wrapped; up to 734 expected"
     fi
-    Log "unframed ${ClientWidth}x$ClientHeight; the pen's right end reached x = $Furthest"
+    Log "unframed ${ClientWidth}x$ClientHeight; the pen's right end reached x = $Furthest" \
+        "($Step px since the shot before) and wrapped"
 
     StartWindowManager
     WaitFor 10 "the window manager to frame the window" MeasureWindow
