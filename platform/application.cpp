@@ -27,8 +27,10 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (!Forms.empty()) {
         Forms.front()->show();
+        MainWindowGuard = std::make_unique<DestroyedWindowGuard>(*Forms.front());
     }
     const int status = QApplication::exec();
+    MainWindowGuard.reset();
     Forms.clear();
     DisplayGuard.reset();
     Toolkit.reset();

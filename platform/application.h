@@ -1,6 +1,7 @@
 // The application object: starts the toolkit, holds the forms, runs the message loop.
 #pragma once
 
+#include "platform/destroyed_window.h"
 #include "platform/display_loss.h"
 #include "platform/form.h"
 
@@ -24,13 +25,15 @@ public:
         reference->Create();
     }
 
-    // Shows the main form and dispatches events until it is closed; returns the exit status.
-    // Everything is torn down before it returns, so that exit handlers find nothing to destroy.
+    // Shows the main form and dispatches events until it is closed, or destroyed by another
+    // program; returns the exit status. Everything is torn down before it returns, so that exit
+    // handlers find nothing to destroy.
     int Run();
 
 private:
     std::unique_ptr<QApplication> Toolkit;
     std::unique_ptr<LostDisplayGuard> DisplayGuard;
+    std::unique_ptr<DestroyedWindowGuard> MainWindowGuard;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
 

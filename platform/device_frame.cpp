@@ -1,38 +1,33 @@
 #include "platform/device_frame.h"
 
-#include <QGuiApplication>
+#include "platform/x11_connection.h"
+
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-template <class Reply> using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
-
+// An atom lasts as long as the X server, so it is asked for once; asked for even if no client
+// has named it yet, it exists from then on.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    static constexpr char Name[] = "_NET_FRAME_EXTENTS";
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, std::strlen(Name), Name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    static const xcb_atom_t atom = [connection] {
+        static constexpr char Name[] = "_NET_FRAME_EXTENTS";
+        const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::strlen(Name), Name), nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    return atom;
 }
 
 } // namespace
 
 std::optional<QMargins> DeviceFrameMargins(const QWindow& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t atom = FrameExtentsAtom(connection);
     if (atom == XCB_ATOM_NONE) {
         return std::nullopt;

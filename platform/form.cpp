@@ -5,9 +5,11 @@
 #include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
+#include "platform/window_manager.h"
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,6 +142,13 @@ void TForm::SetColor(TColor color) {
     FormCanvas.SetBackground(color);
 }
 
+void TForm::SetPopupMenu(TPopupMenu* menu) {
+    PopupMenu = menu;
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        MadeUpEnterDue = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    });
+}
+
 void TForm::SetAutoScroll(bool autoScroll) {
     AutoScroll = autoScroll;
     UpdateScrollRange();
@@ -159,8 +169,11 @@ void TForm::Create() {
 
 bool TForm::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Move:
     case QEvent::Show:
+        DropFrameWithoutWindowManager();
+        FollowFrame();
+        break;
+    case QEvent::Move:
     case QEvent::WindowStateChange:
         FollowFrame();
         break;
@@ -179,10 +192,29 @@ bool TForm::event(QEvent* event) {
     return QAbstractScrollArea::event(event);
 }
 
+// Shown with no window manager, the window gets no frame: it is its own outer size from then on.
+// It is shown before it is mapped, so it appears at that size. Resized once created, it has its
+// position stated as the client area's, which a window manager that starts later would keep,
+// framing the window around it unmoved; stated again as the frame's, as the layout gives it,
+// the frame goes there and the client area moves inside it, which FollowFrame sees.
+void TForm::DropFrameWithoutWindowManager() {
+    QWindow* window = windowHandle();
+    if (window == nullptr || FrameReported || FrameSize.isNull() ||
+        !WindowManagerMissing(*window)) {
+        return;
+    }
+    FrameSize = QSize(0, 0);
+    if (windowState() == Qt::WindowNoState) {
+        resize(LaidOuter);
+        window->setFramePosition(pos());
+    }
+}
+
 // The outer size stays the laid-out one until the window system first reports the real frame,
-// so the client area becomes what lies inside it; at a fractional scale the client size may
-// have come back from the window system a pixel smaller, rounded, in the meantime. A maximized,
-// full-screen or restored window then takes what the window manager gives it, whatever its frame.
+// also from a window manager that starts after the window was shown without one, so the client
+// area becomes what lies inside it; at a fractional scale the client size may have come back
+// from the window system a pixel smaller, rounded, in the meantime. A maximized, full-screen or
+// restored window then takes what the window manager gives it, whatever its frame.
 void TForm::FollowFrame() {
     const QWindow* window = windowHandle();
     if (window == nullptr) {
@@ -333,10 +365,15 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
+// The made-up Enter, when due, is the first pointer event after the popup closed: the toolkit
+// queues it as the popup goes, and whatever the compositor says comes after it.
 void TForm::FollowPointer(const QEvent& event) {
+    const bool madeUp = std::exchange(MadeUpEnterDue, false);
     switch (event.type()) {
     case QEvent::Enter:
-        Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
+        if (!madeUp) {
+            Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
+        }
         break;
     case QEvent::MouseMove:
         Pointer = static_cast<const QMouseEvent&>(event).position().toPoint();

@@ -33,7 +33,7 @@ public:
     // Outer position and size, frame and caption bar included.
     void SetBounds(int left, int top, int width, int height);
     // The outer size: until the window system reports the frame, the frame is taken to be that
-    // of the desktop the layout was designed on.
+    // of the desktop the layout was designed on; with no window manager there is none.
     int Width() const { return width() + FrameSize.width(); }
     int Height() const { return height() + FrameSize.height(); }
     // The area inside the frame less the scroll bars shown; the status bar lies within it.
@@ -42,7 +42,7 @@ public:
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(TColor color);
-    void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
+    void SetPopupMenu(TPopupMenu* menu);
     TCanvas& Canvas() { return FormCanvas; }
     // On by default: a scroll bar appears while a control reaches beyond the client area.
     void SetAutoScroll(bool autoScroll);
@@ -87,6 +87,7 @@ private:
     void ControlMoved(const TGraphicControl& control, const QRect& before) override;
     void ControlChanged(const TGraphicControl& control) override;
 
+    void DropFrameWithoutWindowManager();
     void FollowFrame();
     QSize ClientWithin(QSize outer, const QWindow& window) const;
     void MeasureScrollBars();
@@ -113,4 +114,9 @@ private:
     // QCursor::pos() is where it last was over any of our windows on Wayland, where a client
     // only learns of the pointer over its own surfaces.
     std::optional<QPoint> Pointer;
+    // On Wayland the toolkit makes up an Enter when a popup closes, at the last place the pointer
+    // was over any of our windows; the compositor's own enter follows only if it is over the
+    // window. Both reach the form as events the toolkit sends, not spontaneous ones: only their
+    // order tells them apart.
+    bool MadeUpEnterDue = false;
 };

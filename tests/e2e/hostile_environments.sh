@@ -8,6 +8,98 @@ set -euo pipefail
 source "$(dirname "$0")/../x11_session.sh"
 
 readonly Row=$1 Graphpen=$2
+readonly OuterWidth=747 OuterHeight=544
+
+# The unframed window measured as it is: its client area is its whole size.
+HasUnframedSize() {
+    MeasureWindow || true
+    [ "$ClientWidth" -eq "$1" ] && [ "$ClientHeight" -eq "$2" ]
+}
+
+# Prints the rightmost column of window Wid's client area, above the status bar, that holds a
+# dark pixel: the right end of the pen, which runs ahead of its dots.
+PenRightEnd() {
+    local box width left
+    import -window "$Wid" "$WorkDir/window.png"
+    box=$(convert "$WorkDir/window.png" -crop "${ClientWidth}x$((ClientHeight - 19))+0+0" \
+        -colorspace Gray -threshold 50% -negate -format '%@' info:)
+    IFS='x+' read -r width _ left _ <<<"$box"
+    echo $((left + width - 1))
+}
+
+Furthest=0 Step=0 LastEnd=0
+
+# Keeps in Furthest the right end of the pen furthest right so far, with its shot, and in Step
+# how far it had come since the shot before; true once the pen, having come beyond x = 700, is
+# back at the left.
+PenWrapped() {
+    local end
+    end=$(PenRightEnd)
+    if [ "$end" -gt "$Furthest" ]; then
+        Furthest=$end
+        Step=$((end - LastEnd))
+        cp "$WorkDir/window.png" "$WorkDir/furthest.png"
+    fi
+    LastEnd=$end
+    [ "$Furthest" -gt 700 ] && [ "$end" -lt 300 ]
+}
+
+# No window manager: the window is its own outer size, and the pen wraps where a window that
+# wide wraps it. A window manager that starts later frames it, and the outer size stays.
+NoWindowManager() {
+    StartXServer 1280x1024x24
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    if ! Poll 5 HasUnframedSize "$OuterWidth" "$OuterHeight"; then
+        Fail "with no window manager the window is ${ClientWidth}x$ClientHeight," \
+            "${OuterWidth}x$OuterHeight expected"
+    fi
+    ChooseCurve 1
+    # The pen's left edge goes up to 649 in a window 747 wide, 8 px less or more in one 8 px
+    # narrower or wider, and its right end lies 85 px right of it, at 734. At speed 1 it crosses
+    # about 38 px a second, a few pixels between two shots: the last shot before the wrap finds
+    # it within one such step, and a pixel, of its furthest.
+    WaitFor 60 "the pen to pass x = 700 and wrap" PenWrapped
+    if [ "$Furthest" -gt 734 ] || [ $((734 - Furthest)) -gt $((Step + 1)) ]; then
+        Fail "the pen's right end reached x = $Furthest, $Step px after the shot before, and" \
+            "wrapped; up to 734 expected"
+    fi
+    Log "unframed ${ClientWidth}x$ClientHeight; the pen's right end reached x = $Furthest" \
+        "($Step px since the shot before) and wrapped"
+
+    StartWindowManager
+    WaitFor 10 "the window manager to frame the window" MeasureWindow
+    WaitFor 10 "the outer size of ${OuterWidth}x$OuterHeight with the frame" \
+        HasOuterSize "$OuterWidth" "$OuterHeight"
+    import -window root "$WorkDir/framed.png"
+    Log "framed later: client ${ClientWidth}x$ClientHeight, frame ${FrameWidth}x$FrameHeight"
+}
+
+# Another client destroys the main window after the menu and the help window have come and
+# gone, whose windows Qt destroys itself as they close: the program ends with one line and
+# status 1.
+WindowClose() {
+    local expected="graphpen: the window was destroyed by another program" said
+    StartXSession 1280x1024x24
+    StartProgram "$WorkDir/graphpen.log" "$Graphpen"
+    WaitForWindow 10 Form1
+    WaitUntilFramed 10
+    ChooseCurve 1
+    Activate
+    xdotool key F1
+    WaitFor 10 "the help window" PopupIsOpen
+    xdotool key Escape
+    WaitFor 10 "the help window to close" PopupIsClosed
+    xdotool windowclose "$Wid"
+    WaitForExit 10 "$ProgramPid" ||
+        Fail "the program still runs 10 s after its window was destroyed"
+    said=$(cat "$ProgramLog")
+    [ "$ExitStatus" -eq 1 ] ||
+        Fail "exit status $ExitStatus, 1 expected (above 128: a signal); the program said:" "$said"
+    [ "$said" = "$expected" ] || Fail "the program said, instead of one line:" "$said"
+    import -window root "$WorkDir/destroyed.png"
+    Log "status 1 and \"$said\""
+}
 
 # ProcessesWithHome HOME: the processes whose environment has that home folder, which for a
 # private one are the program and what it started, however they were detached from it.
@@ -86,13 +178,15 @@ $DISPLAY \(Authorization required, but no authorization protocol specified\)" \
 }
 
 Main() {
-    RequireTools "${XSessionTools[@]}" import=imagemagick xauth=xauth
+    RequireTools "${XSessionTools[@]}" import=imagemagick convert=imagemagick xauth=xauth
     BeginSession "e2e.hostile.$Row" "${GRAPHPEN_E2E_KEEP:-0}"
     case $Row in
     no-session-bus) NoSessionBus ;;
     depth-8) DepthEightRow ;;
     no-screens) NoScreensRow ;;
     refused-display) RefusedDisplayRow ;;
+    no-window-manager) NoWindowManager ;;
+    windowclose) WindowClose ;;
     *) Fail "unknown row $Row" ;;
     esac
     Log "PASS"

@@ -186,7 +186,14 @@ CheckMenuKey() {
     MenuKeyOpensAt pointer-over $((x + 1)) $((y + 1))
     MenuKeyOpensAt pointer-still-over $((x + 1)) $((y + 1))
     PointAt "$besideX" $((ClientTop + y))
+    # A menu that closes leaves the pointer where the compositor last put it, beside.
     MenuKeyOpensAt pointer-beside 0 0
+    MenuKeyOpensAt pointer-still-beside 0 0
+    MenuKeyOpensAt pointer-beside-third-time 0 0
+    # Elsewhere than before: Qt drops a motion to where it last saw the pointer move, here the
+    # first place.
+    PointAt $((ClientLeft + x + 40)) $((ClientTop + y + 30))
+    MenuKeyOpensAt pointer-over-again $((x + 41)) $((y + 31))
 }
 
 # weston gives the keyboard to the window that was last clicked.

@@ -5,7 +5,7 @@
 #   right-click-twice: a right click that comes within the double-click time of the previous
 #     one opens the menu too, and the menu stays open.
 #   menu-key: the Menu key opens the menu at the pointer while it is over the window, and at
-#     the client area's corner once it is elsewhere on the screen.
+#     the client area's corner once it is elsewhere on the screen, each time.
 #
 # Usage: window_states.sh maximize|right-click-twice|menu-key GRAPHPEN
 set -euo pipefail
@@ -113,7 +113,10 @@ MenuKey() {
     MenuKeyOpensAt pointer-over "$x" "$y"
     MenuKeyOpensAt pointer-still-over "$x" "$y"
     xdotool mousemove $((ScreenWidth - 10)) $((ScreenHeight - 10))
+    # A menu that closes leaves the pointer where it is, elsewhere.
     MenuKeyOpensAt pointer-elsewhere "$ClientLeft" "$ClientTop"
+    MenuKeyOpensAt pointer-still-elsewhere "$ClientLeft" "$ClientTop"
+    MenuKeyOpensAt pointer-elsewhere-third-time "$ClientLeft" "$ClientTop"
 }
 
 Main() {
