@@ -148,6 +148,8 @@ NoSessionBus() {
     [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
     NothingLeftBehind "$home"
     Log "no bus started, nothing written under the home folder"
+}
+
 # An X server of 8 bits a pixel, on which Qt's X11 platform starts but cannot paint.
 DepthEightRow() {
     StartXServer 1280x1024x8
