@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,7 @@ QRect OutwardRect(const QRect& rect, qreal scale) {
 
 TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     QImage& image = Canvas.Backing;
-    const QRect block = Canvas.DeviceRect(QRect(X, Y, 1, 1)) & image.rect();
+    const QRect block = Canvas.DotRect(X, Y) & image.rect();
     if (!block.isEmpty()) {
         const QRgb rgb = ToQColor(colour).rgb();
         for (int y = block.top(); y <= block.bottom(); ++y) {
@@ -37,6 +38,15 @@ TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Backgr
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
             qRound(rect.height() * Ratio)};
+}
+
+// Centred on the pixel's centre, so that the block stays within the device pixels the pixel
+// covers as far as it can: placed at the pixel's rounded corner, a dot in the last column at 0.5
+// fell outside the surface, and one in the last row at 1.75 half under the status bar.
+QRect TCanvas::DotRect(int x, int y) const {
+    const int side = std::max(1, qRound(Ratio));
+    const auto start = [this, side](int at) { return qRound((at + 0.5) * Ratio - side / 2.0); };
+    return {start(x), start(y), side, side};
 }
 
 // The toolkit rounds a repainted rectangle to device pixels in its own way, which need not be

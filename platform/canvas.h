@@ -57,6 +57,9 @@ private:
     // The device pixels a rectangle of the client area covers, rounded as the toolkit rounds
     // the rectangles it repaints.
     QRect DeviceRect(const QRect& rect) const;
+    // The square of device pixels a pixel of the client area is drawn as: as many on a side as
+    // the ratio rounds to, and at least one.
+    QRect DotRect(int x, int y) const;
     // The pixels of the client area that cover a rectangle of device pixels.
     QRect LogicalRect(const QRect& device) const;
     void Rebuild(QSize size, qreal ratio, QPoint offset);

@@ -2,6 +2,7 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/device_frame.h"
+#include "platform/device_scale.h"
 #include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
@@ -280,6 +281,7 @@ void TForm::scrollContentsBy(int dx, int dy) {
 
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
+    ScaleToDevicePixels(painter);
     const QRect dirty = event->rect();
     FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Paint(painter, dirty);

@@ -1,6 +1,7 @@
 #include "platform/status_bar.h"
 
 #include "platform/accessible_factory.h"
+#include "platform/device_scale.h"
 #include "platform/status_bar_accessible.h"
 
 #include <QEvent>
@@ -193,6 +194,7 @@ const QPixmap& TStatusBar::PanelFrames() {
     Frames.setDevicePixelRatio(ratio);
     Frames.fill(palette().window().color());
     QPainter painter(&Frames);
+    ScaleToDevicePixels(painter);
     QStyleOptionFrame option;
     option.initFrom(this);
     option.state |= QStyle::State_Sunken;
@@ -207,6 +209,7 @@ const QPixmap& TStatusBar::PanelFrames() {
 
 void TStatusBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    ScaleToDevicePixels(painter);
     painter.drawPixmap(0, 0, PanelFrames());
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);
