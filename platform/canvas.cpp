@@ -33,7 +33,7 @@ TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     return *this;
 }
 
-TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
+TCanvas::TCanvas(QWidget& surface, TColor background) : Brush{background}, Surface(surface) {}
 
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
@@ -65,7 +65,7 @@ void TCanvas::FillRect(const QRect& rect) {
 }
 
 void TCanvas::SetBackground(TColor background) {
-    Background = background;
+    Brush.Color = background;
     Backing.fill(ToQColor(background));
     Surface.update();
 }
@@ -99,14 +99,13 @@ void TCanvas::Scroll(int dx, int dy) {
     Surface.update(QRect(QPoint(0, 0), LogicalSize));
 }
 
-// Only what stays in view is kept: an area the surface grows or scrolls into shows the
-// background.
+// Only what stays in view is kept: an area the surface grows or scrolls into shows the brush.
 void TCanvas::Rebuild(QSize size, qreal ratio, QPoint offset) {
     QImage rebuilt(static_cast<int>(std::ceil(size.width() * ratio)),
                    static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     // A window shrunk until the scroll bars take it all has no surface left to paint on.
     if (!rebuilt.isNull()) {
-        rebuilt.fill(ToQColor(Background));
+        rebuilt.fill(ToQColor(Brush.Color));
         if (!Backing.isNull()) {
             QPainter painter(&rebuilt);
             const QPoint shift(qRound(offset.x() * ratio), qRound(offset.y() * ratio));

@@ -34,6 +34,9 @@ public:
     // Fills with the brush's colour.
     void FillRect(const QRect& rect);
 
+    // The one colour of the surface: a wipe fills with it, and so does every area nothing has
+    // drawn on, such as what a resize or a scroll brings into view. With a colour of its own
+    // for those areas, a wipe left its rectangle of another colour beside them.
     TBrush Brush;
 
     // The widget's side. The image is kept at the screen's resolution, so that every pixel
@@ -48,9 +51,9 @@ public:
     // A new size, or a screen of another ratio: what is drawn is kept.
     void Resize(QSize size);
     void FollowRatio(qreal ratio);
-    // Moves what is drawn by (dx, dy); the strip that comes into view shows the background.
+    // Moves what is drawn by (dx, dy); the strip that comes into view shows the brush.
     void Scroll(int dx, int dy);
-    // The colour of areas nothing has drawn on; setting it clears the surface to it.
+    // Sets the brush's colour and clears the surface to it.
     void SetBackground(TColor background);
 
 private:
@@ -65,7 +68,6 @@ private:
     void Rebuild(QSize size, qreal ratio, QPoint offset);
 
     QWidget& Surface;
-    TColor Background;
     QSize LogicalSize;
     qreal Ratio = 1;
     QImage Backing;

@@ -41,6 +41,7 @@ public:
     int ClientHeight() const;
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The colour of the client area: its canvas's brush, which also fills the wipe.
     void SetColor(TColor color);
     void SetPopupMenu(TPopupMenu* menu) { PopupMenu = menu; }
     TCanvas& Canvas() { return FormCanvas; }
