@@ -87,6 +87,8 @@ protected:
 private:
     void ControlMoved(const TGraphicControl& control, const QRect& before) override;
     void ControlChanged(const TGraphicControl& control) override;
+    // A rectangle of the client area to repaint, widened where Qt rounds it two ways.
+    QRect RepaintRect(const QRect& rect) const;
 
     void FollowFrame();
     QSize ClientWithin(QSize outer, const QWindow& window) const;
