@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,7 @@ QRect OutwardRect(const QRect& rect, qreal scale) {
 
 TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     QImage& image = Canvas.Backing;
-    const QRect block = Canvas.DeviceRect(QRect(X, Y, 1, 1)) & image.rect();
+    const QRect block = Canvas.DotRect(X, Y) & image.rect();
     if (!block.isEmpty()) {
         const QRgb rgb = ToQColor(colour).rgb();
         for (int y = block.top(); y <= block.bottom(); ++y) {
@@ -32,11 +33,20 @@ TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     return *this;
 }
 
-TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
+TCanvas::TCanvas(QWidget& surface, TColor background) : Brush{background}, Surface(surface) {}
 
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
             qRound(rect.height() * Ratio)};
+}
+
+// Centred on the pixel's centre, so that the block stays within the device pixels the pixel
+// covers as far as it can: placed at the pixel's rounded corner, a dot in the last column at 0.5
+// fell outside the surface, and one in the last row at 1.75 half under the status bar.
+QRect TCanvas::DotRect(int x, int y) const {
+    const int side = std::max(1, qRound(Ratio));
+    const auto start = [this, side](int at) { return qRound((at + 0.5) * Ratio - side / 2.0); };
+    return {start(x), start(y), side, side};
 }
 
 // The toolkit rounds a repainted rectangle to device pixels in its own way, which need not be
@@ -55,7 +65,7 @@ void TCanvas::FillRect(const QRect& rect) {
 }
 
 void TCanvas::SetBackground(TColor background) {
-    Background = background;
+    Brush.Color = background;
     Backing.fill(ToQColor(background));
     Surface.update();
 }
@@ -89,14 +99,13 @@ void TCanvas::Scroll(int dx, int dy) {
     Surface.update(QRect(QPoint(0, 0), LogicalSize));
 }
 
-// Only what stays in view is kept: an area the surface grows or scrolls into shows the
-// background.
+// Only what stays in view is kept: an area the surface grows or scrolls into shows the brush.
 void TCanvas::Rebuild(QSize size, qreal ratio, QPoint offset) {
     QImage rebuilt(static_cast<int>(std::ceil(size.width() * ratio)),
                    static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     // A window shrunk until the scroll bars take it all has no surface left to paint on.
     if (!rebuilt.isNull()) {
-        rebuilt.fill(ToQColor(Background));
+        rebuilt.fill(ToQColor(Brush.Color));
         if (!Backing.isNull()) {
             QPainter painter(&rebuilt);
             const QPoint shift(qRound(offset.x() * ratio), qRound(offset.y() * ratio));

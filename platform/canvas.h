@@ -34,6 +34,9 @@ public:
     // Fills with the brush's colour.
     void FillRect(const QRect& rect);
 
+    // The one colour of the surface: a wipe fills with it, and so does every area nothing has
+    // drawn on, such as what a resize or a scroll brings into view. With a colour of its own
+    // for those areas, a wipe left its rectangle of another colour beside them.
     TBrush Brush;
 
     // The widget's side. The image is kept at the screen's resolution, so that every pixel
@@ -48,21 +51,23 @@ public:
     // A new size, or a screen of another ratio: what is drawn is kept.
     void Resize(QSize size);
     void FollowRatio(qreal ratio);
-    // Moves what is drawn by (dx, dy); the strip that comes into view shows the background.
+    // Moves what is drawn by (dx, dy); the strip that comes into view shows the brush.
     void Scroll(int dx, int dy);
-    // The colour of areas nothing has drawn on; setting it clears the surface to it.
+    // Sets the brush's colour and clears the surface to it.
     void SetBackground(TColor background);
 
 private:
     // The device pixels a rectangle of the client area covers, rounded as the toolkit rounds
     // the rectangles it repaints.
     QRect DeviceRect(const QRect& rect) const;
+    // The square of device pixels a pixel of the client area is drawn as: as many on a side as
+    // the ratio rounds to, and at least one.
+    QRect DotRect(int x, int y) const;
     // The pixels of the client area that cover a rectangle of device pixels.
     QRect LogicalRect(const QRect& device) const;
     void Rebuild(QSize size, qreal ratio, QPoint offset);
 
     QWidget& Surface;
-    TColor Background;
     QSize LogicalSize;
     qreal Ratio = 1;
     QImage Backing;

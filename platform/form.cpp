@@ -2,6 +2,7 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/device_frame.h"
+#include "platform/device_scale.h"
 #include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
@@ -294,12 +295,23 @@ void TForm::UpdateScrollRange() {
 }
 
 void TForm::ControlMoved(const TGraphicControl& control, const QRect& before) {
-    viewport()->update(before.united(control.BoundsRect()));
+    viewport()->update(RepaintRect(before.united(control.BoundsRect())));
     UpdateScrollRange();
 }
 
 void TForm::ControlChanged(const TGraphicControl& control) {
-    viewport()->update(control.BoundsRect());
+    viewport()->update(RepaintRect(control.BoundsRect()));
+}
+
+// Qt clips a widget's paint with the widget's device pixel ratio, which it keeps to 1/65536,
+// and flushes the paint to the screen with the window's own ratio. At 0.9, 1.1 or 1.3 the two
+// round some edges a device pixel apart, and the screen kept crumbs of the pen where it had
+// been, as it does for a bare Qt window; a pixel more on each side covers the difference.
+QRect TForm::RepaintRect(const QRect& rect) const {
+    const QWindow* window = windowHandle();
+    const bool apart =
+        window != nullptr && window->devicePixelRatio() != viewport()->devicePixelRatioF();
+    return apart ? rect.adjusted(-1, -1, 1, 1) : rect;
 }
 
 // The dots move with the content; the controls keep their place on it.
@@ -317,6 +329,7 @@ void TForm::paintEvent(QPaintEvent* event) {
     if (!painter.isActive()) {
         return;
     }
+    ScaleToDevicePixels(painter);
     const QRect dirty = event->rect();
     FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Paint(painter, dirty);

@@ -41,6 +41,7 @@ public:
     int ClientHeight() const;
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // The colour of the client area: its canvas's brush, which also fills the wipe.
     void SetColor(TColor color);
     void SetPopupMenu(TPopupMenu* menu);
     TCanvas& Canvas() { return FormCanvas; }
@@ -86,6 +87,8 @@ protected:
 private:
     void ControlMoved(const TGraphicControl& control, const QRect& before) override;
     void ControlChanged(const TGraphicControl& control) override;
+    // A rectangle of the client area to repaint, widened where Qt rounds it two ways.
+    QRect RepaintRect(const QRect& rect) const;
 
     void DropFrameWithoutWindowManager();
     void FollowFrame();

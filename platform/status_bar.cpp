@@ -1,6 +1,7 @@
 #include "platform/status_bar.h"
 
 #include "platform/accessible_factory.h"
+#include "platform/device_scale.h"
 #include "platform/status_bar_accessible.h"
 
 #include <QEvent>
@@ -197,6 +198,7 @@ const QPixmap& TStatusBar::PanelFrames() {
     if (!painter.isActive()) {
         return Frames;
     }
+    ScaleToDevicePixels(painter);
     QStyleOptionFrame option;
     option.initFrom(this);
     option.state |= QStyle::State_Sunken;
@@ -214,6 +216,7 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
     if (!painter.isActive()) {
         return;
     }
+    ScaleToDevicePixels(painter);
     painter.drawPixmap(0, 0, PanelFrames());
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);

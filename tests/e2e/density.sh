@@ -2,8 +2,8 @@
 # The trail and the pen at a scale, on a dark desktop theme, as a user sees them: on a private
 # X server with openbox, the program runs with QT_SCALE_FACTOR=SCALE and GTK's dark Adwaita,
 # draws "f=Sin(x)" at speed 3, and a screenshot shows every dot as a whole square of device
-# pixels and no light rim around the pen. The outer size, frame included, is the layout's
-# 747 x 544 scaled, to within the device pixel that the toolkit's whole scaled pixels allow.
+# pixels, and the pen. The outer size, frame included, is the layout's 747 x 544 scaled, to
+# within the device pixel that the toolkit's whole scaled pixels allow.
 #
 # Usage: density.sh SCALE GRAPHPEN DENSITY_CHECK
 # Set GRAPHPEN_E2E_KEEP=1 to keep the screenshot and logs; their folder is printed at the end.

@@ -1,7 +1,9 @@
-// Reads a screenshot of graphpen drawing curve 1 on a dark background at some scale and checks
-// what a user sees of its density: every dot is a whole square of device pixels (no sliver of
-// one, as when the toolkit scaled the drawing or repainted a dot's block only in part), and the
-// pen's outline has no light rim against the background.
+// Reads a screenshot of graphpen drawing curve 1 at some scale and checks what a user sees of
+// its density: every dot is a whole square of device pixels (no sliver of one, as when the
+// toolkit scaled the drawing or repainted a dot's block only in part), and the pen is there.
+// The drawing is white paper on every theme, so that a light rim around the pen, left from a
+// background the picture was once painted on, cannot show on the screen; the widget test
+// noLightFringeOnDarkBackground looks for it on a dark surface.
 //
 // Usage: density_check SCREENSHOT LEFT TOP WIDTH HEIGHT SIDE
 // The rectangle is the drawing area above the status bar, in device pixels; SIDE is the side of
@@ -17,15 +19,9 @@
 namespace {
 
 constexpr QRgb Red = 0xFFFF0000;
-// The background is dark below this; the pen's rim must stay below the other.
-constexpr int DarkBackground = 100;
-constexpr int LightRim = 140;
-// A trail of fewer red pixels means the pen hardly drew.
+// A trail of fewer red pixels means the pen hardly drew; a pen of fewer rim pixels is missing.
 constexpr int FewestRedPixels = 100;
-
-int Brightness(QRgb pixel) {
-    return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
-}
+constexpr int FewestRimPixels = 100;
 
 class Area {
 public:
@@ -115,9 +111,6 @@ int main(int argc, char** argv) {
     const int side = std::atoi(argv[6]);
     Area area(shot.convertToFormat(QImage::Format_RGB32), rect);
     area.FindBackground();
-    if (Brightness(area.Background) >= DarkBackground) {
-        return Fail(QString("the background %1 is not dark").arg(area.Background, 0, 16));
-    }
 
     int red = 0;
     int slivers = 0;
@@ -139,15 +132,7 @@ int main(int argc, char** argv) {
                 const bool besideBackground =
                     area.At(x - 1, y) == area.Background || area.At(x + 1, y) == area.Background ||
                     area.At(x, y - 1) == area.Background || area.At(x, y + 1) == area.Background;
-                if (besideBackground) {
-                    ++rim;
-                    if (Brightness(pixel) >= LightRim) {
-                        return Fail(QString("a light pixel %1 on the pen's rim at %2,%3")
-                                        .arg(pixel, 0, 16)
-                                        .arg(x)
-                                        .arg(y));
-                    }
-                }
+                rim += besideBackground ? 1 : 0;
             }
         }
     }
@@ -156,7 +141,7 @@ int main(int argc, char** argv) {
     if (red < FewestRedPixels) {
         return Fail("too short a trail");
     }
-    if (rim < 100) {
+    if (rim < FewestRimPixels) {
         return Fail("no pen found");
     }
     return slivers == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

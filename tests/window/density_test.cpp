@@ -1,11 +1,14 @@
 // The window at the scale in QT_SCALE_FACTOR: every dot is the same square of device pixels,
-// and the pen is drawn at the screen's resolution with no light fringe on a dark background.
+// the pen is drawn at the screen's resolution with no light fringe on a dark background, and
+// the status bar shows its background and texts.
 #include "tests/window/form1_fixture.h"
 
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,9 @@ constexpr QRgb Red = 0xFFFF0000;
 int Brightness(QRgb pixel) {
     return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
 }
+
+// Text stands out from the bar's background by at least this much brightness.
+constexpr int InkContrast = 60;
 
 } // namespace
 
@@ -36,26 +42,40 @@ private slots:
 
     void cleanup() { Form.reset(); }
 
-    // Dots at every position along a line, odd and even alike, each a square of the rounded
-    // ratio on a side: scaled as one image, they alternated between one and two device pixels.
+    // Dots at every position along a line, odd and even alike, and in the corners of the
+    // drawing area, each a square of the rounded ratio on a side and at least one device pixel:
+    // scaled as one image, they alternated between one and two device pixels; below a ratio of
+    // 1 they were painted unscaled and out of place, and a dot in the last column could fall
+    // just outside the surface.
     void everyDotCoversTheSameDevicePixels() {
         const int side = std::max(1, qRound(Ratio()));
+        const QSize area = Form->viewport()->size();
+        std::vector<QPoint> dots{{0, 0},
+                                 {area.width() - 1, 0},
+                                 {0, area.height() - 1},
+                                 {area.width() - 1, area.height() - 1}};
         for (int i = 0; i < 40; ++i) {
-            Form->Canvas().Pixels(10 + 5 * i, 20 + i) = clRed;
+            dots.emplace_back(10 + 11 * i, 20 + i);
+        }
+        for (const QPoint& dot : dots) {
+            Form->Canvas().Pixels(dot.x(), dot.y()) = clRed;
         }
         const QImage shown = Shown();
-        for (int i = 0; i < 40; ++i) {
-            const QPoint at(qRound((10 + 5 * i) * Ratio()), qRound((20 + i) * Ratio()));
+        for (const QPoint& dot : dots) {
+            const QPoint at(qRound(dot.x() * Ratio()), qRound(dot.y() * Ratio()));
+            const QRect around = QRect(at - QPoint(2, 2), at + QPoint(3, 3)) & shown.rect();
             int red = 0;
-            for (int y = at.y() - 2; y <= at.y() + 3; ++y) {
-                for (int x = at.x() - 2; x <= at.x() + 3; ++x) {
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
                     red += shown.pixel(x, y) == Red ? 1 : 0;
                 }
             }
-            QVERIFY2(red == side * side, qPrintable(QString("dot %1: %2 device pixels, %3 expected")
-                                                        .arg(i)
-                                                        .arg(red)
-                                                        .arg(side * side)));
+            QVERIFY2(red == side * side,
+                     qPrintable(QString("dot at %1,%2: %3 device pixels, %4 expected")
+                                    .arg(dot.x())
+                                    .arg(dot.y())
+                                    .arg(red)
+                                    .arg(side * side)));
         }
     }
 
@@ -83,7 +103,52 @@ private slots:
                 }
             }
         }
-        QVERIFY(edge > 100);
+        // The pen's outline is shorter on a screen of fewer pixels.
+        QVERIFY2(edge > 100 * std::min<qreal>(1, Ratio()), qPrintable(QString::number(edge)));
+    }
+
+    // The status bar paints its background under all its panels, and every panel's text
+    // within the panel, where the bar lies in the window at this scale: below a ratio of 1 its
+    // paints landed unscaled, below the window, and the bar stayed black on the screen.
+    void statusBarPaintsBackgroundAndTexts() {
+        Form->fSinx1->trigger();
+        Form->Timer1->SetEnabled(false);
+        Form->Timer1Timer();
+        const TStatusBar& bar = *Form->StatusBar1;
+        const QImage shown = Form->grab().toImage();
+        const qreal ratio = Ratio();
+        const auto device = [ratio](const QRect& rect) {
+            return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
+                         QPoint(qRound((rect.right() + 1) * ratio) - 1,
+                                qRound((rect.bottom() + 1) * ratio) - 1));
+        };
+        const QRect barRect = device(bar.geometry());
+        const QRgb background = bar.palette().window().color().rgb();
+        int backgroundPixels = 0;
+        for (int y = barRect.top(); y <= barRect.bottom(); ++y) {
+            for (int x = barRect.left(); x <= barRect.right(); ++x) {
+                backgroundPixels += shown.pixel(x, y) == background ? 1 : 0;
+            }
+        }
+        QVERIFY2(
+            backgroundPixels * 2 > barRect.width() * barRect.height(),
+            qPrintable(
+                QString("%1 of %2").arg(backgroundPixels).arg(barRect.width() * barRect.height())));
+        for (int i = 0; i < const_cast<TStatusBar&>(bar).PanelCount(); ++i) {
+            // Inside the panel's frame, clear of its lines.
+            const QRect inside =
+                device(bar.PanelRect(i).translated(bar.pos())).adjusted(3, 2, -3, -2);
+            int ink = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    ink += std::abs(Brightness(shown.pixel(x, y)) - Brightness(background)) >=
+                                   InkContrast
+                               ? 1
+                               : 0;
+                }
+            }
+            QVERIFY2(ink >= 4, qPrintable(QString("panel %1: %2 pixels of text").arg(i).arg(ink)));
+        }
     }
 
     // At a ratio of 2 the pen has detail finer than a pixel: not every 2 x 2 block of device

@@ -1,0 +1,11 @@
+// A painter scaled to its device's pixels below a pixel ratio of 1 too.
+#pragma once
+
+class QPainter;
+
+// Qt 6.4 scales a painter by its device's pixel ratio only above 1, while it clips a widget's
+// paint and lays out the window's backing store in the scaled pixels: at 0.5 every paint of
+// ours landed outside the area it was meant for, unscaled and shifted. This scales a painter
+// that has just begun as Qt does above 1, its origin included; where Qt has already scaled it,
+// it does nothing.
+void ScaleToDevicePixels(QPainter& painter);
