@@ -1,35 +1,33 @@
-// A status bar, docked by its form to the bottom of the client area: panels side by side, each
-// repainted on its own when its text changes, and a size grip at the right end.
+// A status bar, docked by its form to the bottom of the client area: Qt's status bar with a
+// label for each panel, side by side at the panels' own widths, and a size grip at the right
+// end.
 #pragma once
 
-#include "platform/glyph_line.h"
+#include "platform/paced_name.h"
 
 #include <QFont>
-#include <QPixmap>
-#include <QRawFont>
+#include <QLabel>
+#include <QStatusBar>
 #include <QString>
-#include <QWidget>
 
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QSizeGrip;
 class TStatusBar;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TStatusPanel {
+class TStatusPanel : public QLabel {
 public:
-    TStatusPanel(TStatusBar& bar, int index) : Bar(bar), Index(index) {}
+    explicit TStatusPanel(TStatusBar& bar);
 
     int Width() const { return PanelWidth; }
     void SetWidth(int width);
     TAlignment Alignment() const { return PanelAlignment; }
     void SetAlignment(TAlignment alignment);
-    const QString& Text() const { return PanelText; }
-    // The text laid out for drawing, when the bar's font has all its glyphs.
-    const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
+    QString Text() const { return text(); }
     // UTF-8; writing the text it already shows does nothing.
     void SetText(std::string_view text);
     // The widest text the panel shows in use, in UTF-8: the bar's font is never so large that
@@ -37,61 +35,45 @@ public:
     void SetWidestText(std::string_view text);
     const QString& WidestText() const { return Widest; }
     // What the panel is for, shown as its tooltip and told to screen readers.
-    const QString& Hint() const { return PanelHint; }
-    void SetHint(const QString& hint) { PanelHint = hint; }
-    // Lays the text out again, for a new font.
-    void Relay();
+    QString Hint() const { return toolTip(); }
+    void SetHint(const QString& hint) { setToolTip(hint); }
+    // The width the panel's text may take.
+    int TextRoom() const;
 
 private:
     TStatusBar& Bar;
-    int Index;
     int PanelWidth = 50;
     TAlignment PanelAlignment = taLeftJustify;
     std::string Utf8Text;
-    QString PanelText;
     QString Widest;
-    QString PanelHint;
-    GlyphLine Glyphs;
-    bool Laid = false;
+    PacedName Name{*this};
 };
 
-class TStatusBar : public QWidget {
+class TStatusBar : public QStatusBar {
 public:
     explicit TStatusBar(QWidget* form);
-    ~TStatusBar() override;
 
     void SetHeight(int height);
     TStatusPanel& AddPanel();
-    TStatusPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
+    TStatusPanel& Panel(int index) { return *Panels[static_cast<std::size_t>(index)]; }
     int PanelCount() const { return static_cast<int>(Panels.size()); }
     // Each panel ends where the widths up to it add up to; the last reaches the bar's end.
     QRect PanelRect(int index) const;
 
-    // A panel's text or look changed: repaint that panel only.
-    void PanelChanged(int index) { update(PanelRect(index)); }
-    // The panels' extents changed: their frames are drawn anew.
-    void PanelsMoved();
     // The font the texts are drawn in: the desktop's, or the largest size of its family in
     // which every panel's widest text fits.
     const QFont& PanelFont() const { return FittedFont; }
-    const QRawFont& TextFont() const { return RawFont; }
     void FitFont();
+    // The panels' widths or the bar's size changed.
+    void PlacePanels();
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const QPixmap& PanelFrames();
-
-    // The frames change only with the panels' extents or the style, while texts change on
-    // every tick: drawn once, then copied.
-    QPixmap Frames;
     QFont FittedFont;
-    QRawFont RawFont;
-    // A deque, so that panels keep their place in memory as more are added.
-    std::deque<TStatusPanel> Panels;
+    // Owned by the bar as its children.
+    std::vector<TStatusPanel*> Panels;
     QSizeGrip* Grip;
 };

@@ -75,7 +75,10 @@ Timing& TimingApplication::PaintsOf(const QObject* receiver) {
     if (receiver == FormWidget) {
         return Recorded.Form;
     }
-    if (receiver == StatusBarWidget) {
+    // The bar's panels are widgets of their own.
+    if (StatusBarWidget != nullptr &&
+        (receiver == StatusBarWidget ||
+         StatusBarWidget->isAncestorOf(static_cast<const QWidget*>(receiver)))) {
         return Recorded.StatusBar;
     }
     return Recorded.Other;

@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(barInterface->child(5), nullptr);
     }
 
-    // The texts are read from the bar when asked, so a reader never hears a stale one.
+    // While no screen reader listens, a panel's name is its text as the bar holds it; with one
+    // listening, the name follows at most once per pacing interval.
     void panelNamesFollowTheTexts() {
         QAccessibleInterface* xPanel = Accessible(Form->StatusBar1)->child(1);
         QCOMPARE(xPanel->text(QAccessible::Name), QString());
