@@ -1,8 +1,9 @@
-// What a status panel's new text costs on every tick, telling screen readers included: nothing
-// but a check while no assistive technology listens. Runs on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise; with a display, an accessibility bus and
-// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
+// What a status panel's new text costs on every tick, and the share of it that goes to telling
+// screen readers: nothing but a check while no assistive technology listens. Runs on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility bus
+// and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
 #include "platform/status_bar.h"
+#include "platform/status_bar_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,9 +47,18 @@ void PanelTextChange(benchmark::State& run) {
     run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
 }
 
+void AnnouncePanelTextAlone(benchmark::State& run) {
+    Bar bar;
+    for (auto _ : run) {
+        AnnouncePanelText(bar.Status1(), 1);
+    }
+    run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
+}
+
 } // namespace
 
 BENCHMARK(PanelTextChange);
+BENCHMARK(AnnouncePanelTextAlone);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

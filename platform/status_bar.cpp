@@ -1,50 +1,60 @@
 #include "platform/status_bar.h"
 
+#include "platform/accessible_factory.h"
+#include "platform/status_bar_accessible.h"
+
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSizeGrip>
+#include <QStringDecoder>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolTip>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
-Qt::Alignment HorizontalAlignment(TAlignment alignment) {
-    switch (alignment) {
-    case taCenter:
-        return Qt::AlignHCenter;
-    case taRightJustify:
-        return Qt::AlignRight;
-    case taLeftJustify:
-        break;
+// A gap of one pixel between neighbouring frames, as on a native bar.
+QRect FrameRect(const QRect& panel) {
+    return panel.adjusted(0, 0, -1, 0);
+}
+
+constexpr int TextMargin = 2;
+
+QRect TextRect(const QRect& panel) {
+    return FrameRect(panel).adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+// Measured the way the text is drawn: as a glyph line where the font has every glyph.
+qreal TextWidth(const QString& text, const QFont& font) {
+    GlyphLine line;
+    if (line.Lay(text, QRawFont::fromFont(font))) {
+        return line.Width();
     }
-    return Qt::AlignLeft;
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 } // namespace
 
-TStatusPanel::TStatusPanel(TStatusBar& bar) : QLabel(&bar), Bar(bar) {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // A gap of one pixel to the next panel's frame, as on a native bar; the label still covers
-    // the whole panel, as a screen reader's pointer review finds it.
-    setFrameRect(rect().adjusted(0, 0, -1, 0));
-    setMargin(1);
-    // The label covers its panel, so the bar and the form beneath it are not painted first: a
-    // seventh less a tick than without.
-    setAutoFillBackground(true);
-    setTextFormat(Qt::PlainText);
-    setAlignment(HorizontalAlignment(PanelAlignment) | Qt::AlignVCenter);
-}
-
 void TStatusPanel::SetWidth(int width) {
     PanelWidth = width;
-    Bar.PlacePanels();
+    Bar.PanelsMoved();
     Bar.FitFont();
 }
 
 void TStatusPanel::SetAlignment(TAlignment alignment) {
     PanelAlignment = alignment;
-    setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
+    Bar.PanelChanged(Index);
+}
+
+void TStatusPanel::Relay() {
+    Laid = Glyphs.Lay(PanelText, Bar.TextFont());
 }
 
 void TStatusPanel::SetWidestText(std::string_view text) {
@@ -57,27 +67,31 @@ void TStatusPanel::SetText(std::string_view text) {
         return;
     }
     Utf8Text.assign(text);
-    const QString shown = QString::fromUtf8(text);
-    Name.TextChanging(shown);
-    setText(shown);
+    // Decoded into the string's own buffer, which keeps its capacity: a text that changes on
+    // every tick costs no allocation once the buffer is large enough.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    PanelText.resize(decoder.requiredSpace(static_cast<qsizetype>(text.size())));
+    const QChar* end = decoder.appendToBuffer(PanelText.data(), text);
+    PanelText.truncate(end - PanelText.constData());
+    Relay();
+    Bar.PanelChanged(Index);
+    AnnouncePanelText(Bar, Index);
 }
 
-int TStatusPanel::TextRoom() const {
-    const QMargins frame = contentsMargins();
-    return Width() - frame.left() - frame.right() - 2 * margin();
-}
-
-TStatusBar::TStatusBar(QWidget* form) : QStatusBar(form), Grip(new QSizeGrip(this)) {
-    // Qt's own grip would be a child of the bar beside the panels, and a screen reader would
-    // count it as one; ours lies in the last panel, which reaches the bar's end anyway.
-    setSizeGripEnabled(false);
+TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
+    // Every paint fills what it repaints, so the form beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
+    RegisterAccessible(*this, [this] { return new StatusBarAccessible(*this); });
+}
+
+TStatusBar::~TStatusBar() {
+    UnregisterAccessible(*this);
 }
 
 // A form that shows its bar learns of the new height from the toolkit's layout request.
 void TStatusBar::SetHeight(int height) {
     setFixedHeight(height);
-    PlacePanels();
     FitFont();
 }
 
@@ -86,13 +100,13 @@ void TStatusBar::SetHeight(int height) {
 // font is taken down, pixel by pixel, until the texts fit.
 void TStatusBar::FitFont() {
     const auto fits = [this](const QFont& candidate) {
-        const QFontMetricsF metrics(candidate);
-        if (metrics.height() > height()) {
+        if (QFontMetricsF(candidate).height() > height()) {
             return false;
         }
-        for (const TStatusPanel* panel : Panels) {
-            if (!panel->WidestText().isEmpty() &&
-                metrics.horizontalAdvance(panel->WidestText()) > panel->TextRoom()) {
+        for (int i = 0; i < PanelCount(); ++i) {
+            const QString& widest = Panels[static_cast<std::size_t>(i)].WidestText();
+            if (!widest.isEmpty() &&
+                TextWidth(widest, candidate) > TextRect(PanelRect(i)).width()) {
                 return false;
             }
         }
@@ -102,60 +116,121 @@ void TStatusBar::FitFont() {
     for (int size = QFontInfo(fitted).pixelSize() - 1; size > 1 && !fits(fitted); --size) {
         fitted.setPixelSize(size);
     }
-    FittedFont = fitted;
-    for (TStatusPanel* panel : Panels) {
-        panel->setFont(FittedFont);
+    if (fitted == FittedFont && RawFont.isValid()) {
+        return;
     }
+    FittedFont = fitted;
+    RawFont = QRawFont::fromFont(FittedFont);
+    for (TStatusPanel& panel : Panels) {
+        panel.Relay();
+    }
+    update();
 }
 
 TStatusPanel& TStatusBar::AddPanel() {
-    TStatusPanel* panel = new TStatusPanel(*this);
-    Panels.push_back(panel);
-    panel->setFont(FittedFont);
-    panel->show();
-    PlacePanels();
-    return *panel;
+    TStatusPanel& panel = Panels.emplace_back(*this, PanelCount());
+    PanelsMoved();
+    return panel;
+}
+
+void TStatusBar::PanelsMoved() {
+    Frames = QPixmap();
+    update();
 }
 
 QRect TStatusBar::PanelRect(int index) const {
     int left = 0;
     for (int i = 0; i < index; ++i) {
-        left += Panels[static_cast<std::size_t>(i)]->Width();
+        left += Panels[static_cast<std::size_t>(i)].Width();
     }
     const bool last = index + 1 == PanelCount();
-    // A bar too narrow for the panels before the last leaves it empty.
-    const int right =
-        last ? std::max(left, width()) : left + Panels[static_cast<std::size_t>(index)]->Width();
+    const int right = last ? width() : left + Panels[static_cast<std::size_t>(index)].Width();
     return QRect(QPoint(left, 0), QPoint(right - 1, height() - 1));
 }
 
-// Placed by hand, not by the bar's layout, which puts spacing and margins between and around
-// its items. Each label has a fixed size, so a new text asks for no new layout.
-void TStatusBar::PlacePanels() {
-    for (int i = 0; i < PanelCount(); ++i) {
-        const QRect rect = PanelRect(i);
-        TStatusPanel& panel = Panel(i);
-        panel.setFixedSize(rect.size());
-        panel.move(rect.topLeft());
-    }
-    QWidget* holder = Panels.empty() ? static_cast<QWidget*>(this) : Panels.back();
-    if (Grip->parentWidget() != holder) {
-        Grip->setParent(holder);
-        Grip->show();
-    }
+void TStatusBar::resizeEvent(QResizeEvent* event) {
     const QSize grip = Grip->sizeHint();
-    Grip->setGeometry(holder->width() - grip.width(), holder->height() - grip.height(),
-                      grip.width(), grip.height());
+    Grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
+                      grip.height());
+    Frames = QPixmap();
+    QWidget::resizeEvent(event);
 }
 
-void TStatusBar::resizeEvent(QResizeEvent* event) {
-    PlacePanels();
-    QStatusBar::resizeEvent(event);
+// Each panel shows its own hint.
+bool TStatusBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panelRect = PanelRect(i);
+        if (panelRect.contains(help->pos()) && !Panel(i).Hint().isEmpty()) {
+            QToolTip::showText(help->globalPos(), Panel(i).Hint(), this, panelRect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TStatusBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        PanelsMoved();
+    }
     if (event->type() == QEvent::FontChange) {
         FitFont();
     }
-    QStatusBar::changeEvent(event);
+    QWidget::changeEvent(event);
+}
+
+const QPixmap& TStatusBar::PanelFrames() {
+    if (!Frames.isNull() || size().isEmpty()) {
+        return Frames;
+    }
+    const qreal ratio = devicePixelRatioF();
+    Frames = QPixmap(size() * ratio);
+    Frames.setDevicePixelRatio(ratio);
+    Frames.fill(palette().window().color());
+    QPainter painter(&Frames);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.state |= QStyle::State_Sunken;
+    option.lineWidth = 1;
+    option.frameShape = QFrame::StyledPanel;
+    for (int i = 0; i < PanelCount(); ++i) {
+        option.rect = FrameRect(PanelRect(i));
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    }
+    return Frames;
+}
+
+void TStatusBar::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, PanelFrames());
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panelRect = PanelRect(i);
+        if (!event->region().intersects(panelRect)) {
+            continue;
+        }
+        const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
+        const QRect textRect = TextRect(panelRect);
+        if (const GlyphLine* line = panel.Line(); line && line->Width() <= textRect.width()) {
+            const qreal room = textRect.width() - line->Width();
+            const qreal left = textRect.left() + (panel.Alignment() == taCenter         ? room / 2
+                                                  : panel.Alignment() == taRightJustify ? room
+                                                                                        : 0);
+            const qreal baseline = textRect.top() +
+                                   (textRect.height() - RawFont.ascent() - RawFont.descent()) / 2 +
+                                   RawFont.ascent();
+            line->Draw(painter, QPointF(std::round(left), std::round(baseline)));
+            continue;
+        }
+        // Text the bar's font cannot show by itself, or too wide: laid out by Qt, clipped.
+        const Qt::Alignment horizontal = panel.Alignment() == taCenter         ? Qt::AlignHCenter
+                                         : panel.Alignment() == taRightJustify ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+        painter.setFont(FittedFont);
+        painter.drawText(textRect, static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
+    }
 }

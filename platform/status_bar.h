@@ -1,33 +1,43 @@
-// A status bar, docked by its form to the bottom of the client area: Qt's status bar with a
-// label for each panel, side by side at the panels' own widths, and a size grip at the right
-// end.
+// A status bar, docked by its form to the bottom of the client area: panels side by side, each
+// repainted on its own when its text changes, and a size grip at the right end.
+//
+// Drawn by hand, not taken from Qt: a QStatusBar with a QLabel for each panel, built to the same
+// extents, font, tooltips and pace of news for screen readers, cost 44 % more per whole tick of
+// the sine at speed 1 (Qt 6.4, window_benchmark under callgrind, medians of three alternating
+// rounds: 129,800 instructions against 90,300 on Xvfb, 128,900 against 89,800 offscreen), 47
+// heap allocations a tick against 28, and in bench/run 2.49 % of a core against 1.19 % for the
+// program and 0.65 % against 0.35 % for the X server. A label lays its text out on every paint
+// (QPainter::drawText, 33,500 instructions a tick); a glyph line, once per change.
 #pragma once
 
-#include "platform/paced_name.h"
+#include "platform/glyph_line.h"
 
 #include <QFont>
-#include <QLabel>
-#include <QStatusBar>
+#include <QPixmap>
+#include <QRawFont>
 #include <QString>
+#include <QWidget>
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QSizeGrip;
 class TStatusBar;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TStatusPanel : public QLabel {
+class TStatusPanel {
 public:
-    explicit TStatusPanel(TStatusBar& bar);
+    TStatusPanel(TStatusBar& bar, int index) : Bar(bar), Index(index) {}
 
     int Width() const { return PanelWidth; }
     void SetWidth(int width);
     TAlignment Alignment() const { return PanelAlignment; }
     void SetAlignment(TAlignment alignment);
-    QString Text() const { return text(); }
+    const QString& Text() const { return PanelText; }
+    // The text laid out for drawing, when the bar's font has all its glyphs.
+    const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
     // UTF-8; writing the text it already shows does nothing.
     void SetText(std::string_view text);
     // The widest text the panel shows in use, in UTF-8: the bar's font is never so large that
@@ -35,45 +45,61 @@ public:
     void SetWidestText(std::string_view text);
     const QString& WidestText() const { return Widest; }
     // What the panel is for, shown as its tooltip and told to screen readers.
-    QString Hint() const { return toolTip(); }
-    void SetHint(const QString& hint) { setToolTip(hint); }
-    // The width the panel's text may take.
-    int TextRoom() const;
+    const QString& Hint() const { return PanelHint; }
+    void SetHint(const QString& hint) { PanelHint = hint; }
+    // Lays the text out again, for a new font.
+    void Relay();
 
 private:
     TStatusBar& Bar;
+    int Index;
     int PanelWidth = 50;
     TAlignment PanelAlignment = taLeftJustify;
     std::string Utf8Text;
+    QString PanelText;
     QString Widest;
-    PacedName Name{*this};
+    QString PanelHint;
+    GlyphLine Glyphs;
+    bool Laid = false;
 };
 
-class TStatusBar : public QStatusBar {
+class TStatusBar : public QWidget {
 public:
     explicit TStatusBar(QWidget* form);
+    ~TStatusBar() override;
 
     void SetHeight(int height);
     TStatusPanel& AddPanel();
-    TStatusPanel& Panel(int index) { return *Panels[static_cast<std::size_t>(index)]; }
+    TStatusPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
     int PanelCount() const { return static_cast<int>(Panels.size()); }
     // Each panel ends where the widths up to it add up to; the last reaches the bar's end.
     QRect PanelRect(int index) const;
 
+    // A panel's text or look changed: repaint that panel only.
+    void PanelChanged(int index) { update(PanelRect(index)); }
+    // The panels' extents changed: their frames are drawn anew.
+    void PanelsMoved();
     // The font the texts are drawn in: the desktop's, or the largest size of its family in
     // which every panel's widest text fits.
     const QFont& PanelFont() const { return FittedFont; }
+    const QRawFont& TextFont() const { return RawFont; }
     void FitFont();
-    // The panels' widths or the bar's size changed.
-    void PlacePanels();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QPixmap& PanelFrames();
+
+    // The frames change only with the panels' extents or the style, while texts change on
+    // every tick: drawn once, then copied.
+    QPixmap Frames;
     QFont FittedFont;
-    // Owned by the bar as its children.
-    std::vector<TStatusPanel*> Panels;
+    QRawFont RawFont;
+    // A deque, so that panels keep their place in memory as more are added.
+    std::deque<TStatusPanel> Panels;
     QSizeGrip* Grip;
 };

@@ -75,10 +75,7 @@ Timing& TimingApplication::PaintsOf(const QObject* receiver) {
     if (receiver == FormWidget) {
         return Recorded.Form;
     }
-    // The bar's panels are widgets of their own.
-    if (StatusBarWidget != nullptr &&
-        (receiver == StatusBarWidget ||
-         StatusBarWidget->isAncestorOf(static_cast<const QWidget*>(receiver)))) {
+    if (receiver == StatusBarWidget) {
         return Recorded.StatusBar;
     }
     return Recorded.Other;

@@ -15,8 +15,8 @@ class QWidget;
 struct PaintTimes {
     Timing Frames;      // one outermost repaint: the widgets' paints and the flush to the screen
     Timing Form;        // the form's paintEvent of its client area, pictures included
-    Timing StatusBar;   // the status bar's, its panels and size grip included
-    Timing Other;       // any other widget's
+    Timing StatusBar;   // the status bar's
+    Timing Other;       // any other widget's (the size grip)
     Timing FrameRests;  // a frame less the paints inside it: regions, backing store, flush
     Timing TimerEvents; // one timer event, the tick and the timer's re-arming included
 };

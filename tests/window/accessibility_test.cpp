@@ -78,8 +78,7 @@ private slots:
         QCOMPARE(barInterface->child(5), nullptr);
     }
 
-    // While no screen reader listens, a panel's name is its text as the bar holds it; with one
-    // listening, the name follows at most once per pacing interval.
+    // The texts are read from the bar when asked, so a reader never hears a stale one.
     void panelNamesFollowTheTexts() {
         QAccessibleInterface* xPanel = Accessible(Form->StatusBar1)->child(1);
         QCOMPARE(xPanel->text(QAccessible::Name), QString());

@@ -22,16 +22,6 @@ private:
         return dialogs.isEmpty() ? nullptr : dialogs.front();
     }
 
-    // Asks for the tooltip at the middle of a panel as the toolkit does: of the widget there,
-    // from which an unanswered request goes on to its parents.
-    void AskForTooltip(int panel) {
-        TStatusBar& bar = *Form->StatusBar1;
-        const QPoint inside = bar.PanelRect(panel).center();
-        QWidget* there = bar.childAt(inside) != nullptr ? bar.childAt(inside) : &bar;
-        QHelpEvent help(QEvent::ToolTip, there->mapFrom(&bar, inside), bar.mapToGlobal(inside));
-        QApplication::sendEvent(there, &help);
-    }
-
 private slots:
     void init() {
         Form = ShownForm1();
@@ -56,14 +46,20 @@ private slots:
     void panelTooltips() {
         QFETCH(int, panel);
         QFETCH(QString, hint);
-        AskForTooltip(panel);
+        TStatusBar& bar = *Form->StatusBar1;
+        const QPoint inside = bar.PanelRect(panel).center();
+        QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
+        QApplication::sendEvent(&bar, &help);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), hint);
     }
 
     // The credit line says nothing about steering: no tooltip there.
     void creditPanelHasNoTooltip() {
-        AskForTooltip(4);
+        TStatusBar& bar = *Form->StatusBar1;
+        const QPoint inside = bar.PanelRect(4).center();
+        QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
+        QApplication::sendEvent(&bar, &help);
         QVERIFY(!QToolTip::isVisible());
     }
 

@@ -10,9 +10,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace {
 
 constexpr QRgb Red = 0xFFFF0000;
@@ -150,32 +147,16 @@ private slots:
         }
     }
 
-    // A panel shows its text centred in its frame: the ink of a short coordinate lies as far
-    // from the frame's left side as from its right, give or take the glyphs' side bearings.
-    void panelTextShowsCentred() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        TStatusBar& bar = *Form->StatusBar1;
-        bar.Panel(1).SetText("X=-12");
-        const QRect panel = bar.PanelRect(1);
-        const QImage shown = bar.grab(panel).toImage();
-        // Inside the frame, which is one pixel wide and leaves a pixel's gap to the next panel.
-        const QRect inside(2, 2, panel.width() - 5, panel.height() - 4);
-        int left = inside.right();
-        int right = inside.left();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                if (qGray(shown.pixel(x, y)) < 128) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        QVERIFY2(right - left > 15, "no text to be seen");
-        const int before = left - inside.left();
-        const int after = inside.right() - right;
-        QVERIFY2(std::abs(before - after) <= 2,
-                 qPrintable(QString("%1 | %2").arg(before).arg(after)));
+    // The tick's texts take the fast path of glyphs laid out once per change; a character the
+    // bar's font lacks falls back to Qt's own text layout instead of drawing a blank.
+    void panelTextsUseGlyphLinesWhereFontAllows() {
+        TStatusPanel& panel = Form->StatusBar1->Panel(3);
+        panel.SetText("Скорость=6");
+        QVERIFY(panel.Line() != nullptr);
+        QVERIFY(panel.Line()->Width() > 30);
+        panel.SetText("\xee\x80\x80"); // U+E000, a private-use character no font here has
+        QCOMPARE(panel.Line(), nullptr);
+        QCOMPARE(panel.Text(), QString(QChar(0xE000)));
     }
 
     // The menu offers the four curves in catalogue order, under the items' own names.

@@ -5,14 +5,17 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
 
-// The widest text of a panel in the given font, measured as the panel's label draws it.
+// The widest text of a panel in the given font, measured as the bar draws it.
 qreal DrawnWidth(const TStatusPanel& panel, const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(panel.WidestText());
+    GlyphLine line;
+    if (!line.Lay(panel.WidestText(), QRawFont::fromFont(font))) {
+        return -1;
+    }
+    return line.Width();
 }
 
 // The room for text inside a panel's frame.
@@ -22,7 +25,8 @@ int TextRoom(const TStatusBar& bar, int index) {
 
 bool AllFit(const TStatusBar& bar, const QFont& font) {
     for (const int index : {animation::XPanel, animation::YPanel, animation::SpeedPanel}) {
-        if (DrawnWidth(const_cast<TStatusBar&>(bar).Panel(index), font) > TextRoom(bar, index)) {
+        const qreal width = DrawnWidth(const_cast<TStatusBar&>(bar).Panel(index), font);
+        if (width < 0 || width > TextRoom(bar, index)) {
             return false;
         }
     }
@@ -78,7 +82,7 @@ private slots:
     }
 
     // A desktop font changed while the program runs reaches the bar, and the texts already
-    // shown are drawn in the font fitted to it.
+    // shown are laid out again in it.
     void followsFontChangeAtRunTime() {
         TForm1 form;
         form.Create();
@@ -89,7 +93,8 @@ private slots:
         QApplication::setFont(larger);
         QTRY_COMPARE(QFontInfo(form.StatusBar1->PanelFont()).family(), QString("DejaVu Serif"));
         QVERIFY(AllFit(*form.StatusBar1, form.StatusBar1->PanelFont()));
-        QCOMPARE(speed.font(), form.StatusBar1->PanelFont());
+        QVERIFY(speed.Line() != nullptr);
+        QCOMPARE(speed.Line()->Width(), DrawnWidth(speed, form.StatusBar1->PanelFont()));
     }
 };
 

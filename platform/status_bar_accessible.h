@@ -1,0 +1,46 @@
+// The status bar as a screen reader sees it: a status bar whose panels are static texts, and
+// news of a panel's new text, paced so that a panel rewritten on every tick does not flood the
+// listener.
+#pragma once
+
+#include "platform/accessible_part.h"
+
+#include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <vector>
+
+class TStatusBar;
+
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    // A panel is told of at most this often; a newer text waits for the end of the interval.
+    static constexpr int PaceMs = 500;
+
+    explicit StatusBarAccessible(TStatusBar& bar);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    void TextChanged(int index);
+
+private:
+    struct Pace {
+        QElapsedTimer Told;
+        bool Pending = false;
+    };
+
+    void Tell(int index);
+    void TellPending();
+
+    TStatusBar& Bar;
+    mutable AccessibleParts Panels;
+    std::vector<Pace> Paces;
+    QTimer Pacer;
+};
+
+// Called on every change of a panel's text; costs a check only while no assistive technology
+// listens.
+void AnnouncePanelText(TStatusBar& bar, int index);
