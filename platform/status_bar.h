@@ -1,5 +1,13 @@
 // A status bar, docked by its form to the bottom of the client area: panels side by side, each
 // repainted on its own when its text changes, and a size grip at the right end.
+//
+// Drawn by hand, not taken from Qt: a QStatusBar with a QLabel for each panel, built to the same
+// extents, font, tooltips and pace of news for screen readers, cost 44 % more per whole tick of
+// the sine at speed 1 (Qt 6.4, window_benchmark under callgrind, medians of three alternating
+// rounds: 129,800 instructions against 90,300 on Xvfb, 128,900 against 89,800 offscreen), 47
+// heap allocations a tick against 28, and in bench/run 2.49 % of a core against 1.19 % for the
+// program and 0.65 % against 0.35 % for the X server. A label lays its text out on every paint
+// (QPainter::drawText, 33,500 instructions a tick); a glyph line, once per change.
 #pragma once
 
 #include "platform/glyph_line.h"
