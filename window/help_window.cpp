@@ -21,8 +21,8 @@ QString HelpHtml(const UserTexts& texts) {
                                            static_cast<qsizetype>(curve.Caption.size()))
                              .toHtmlEscaped());
     }
-    html += QStringLiteral("</ul><p>%1</p><table cellspacing=\"4\">")
-                .arg(texts.HelpKeys.toHtmlEscaped());
+    html += QStringLiteral("</ul><p>%1</p><p>%2</p><table cellspacing=\"4\">")
+                .arg(texts.HelpMenuKeys.toHtmlEscaped(), texts.HelpKeys.toHtmlEscaped());
     for (std::size_t i = 0; i < SteeringKeys.size(); ++i) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(QChar::fromLatin1(SteeringKeys[i]), texts.Keys[i].toHtmlEscaped());

@@ -2,14 +2,42 @@
 // steers it in a tooltip, and F1 opens a help window with the menu and the six keys. F1 is a
 // key, not a character: it steers nothing, and the keys steer as before.
 #include "tests/window/form1_fixture.h"
+#include "window/help_window.h"
 #include "window/user_texts.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
 #include <QToolTip>
+
+namespace {
+
+const QLocale InRussian(QLocale::Russian, QLocale::Russia);
+const QLocale InEnglish(QLocale::English, QLocale::UnitedKingdom);
+
+QString HelpText(const QLocale& locale) {
+    const HelpWindow help(nullptr, TextsFor(locale));
+    return help.findChild<QLabel*>()->text();
+}
+
+// The manual page's KEYS section, up to the next section.
+QString ManualPageKeys() {
+    QFile page(QStringLiteral(GRAPHPEN_MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral(".SH KEYS"));
+    if (start < 0) {
+        return {};
+    }
+    return text.mid(start, text.indexOf(QStringLiteral(".SH "), start + 1) - start);
+}
+
+} // namespace
 
 class DiscoverableKeysTest : public QObject {
     Q_OBJECT
@@ -65,13 +93,14 @@ private slots:
 
     // Every text exists in both languages, and the Russian ones are not the English ones.
     void textsInRussianAndEnglish() {
-        const UserTexts& russian = TextsFor(QLocale(QLocale::Russian, QLocale::Russia));
-        const UserTexts& english = TextsFor(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const UserTexts& russian = TextsFor(InRussian);
+        const UserTexts& english = TextsFor(InEnglish);
         QCOMPARE(&TextsFor(QLocale(QLocale::German)), &english);
         const auto all = [](const UserTexts& texts) {
             QStringList list{texts.PenPicture, texts.CurvePanelHint, texts.SpeedPanelHint,
                              texts.XPanelHint, texts.YPanelHint,     texts.HelpTitle,
-                             texts.HelpMenu,   texts.HelpKeys,       texts.HelpClosing};
+                             texts.HelpMenu,   texts.HelpMenuKeys,   texts.HelpKeys,
+                             texts.HelpClosing};
             for (const QString& key : texts.Keys) {
                 list << key;
             }
@@ -84,6 +113,23 @@ private slots:
             QVERIFY(!inEnglish[i].isEmpty());
             QVERIFY2(inRussian[i] != inEnglish[i], qPrintable(inEnglish[i]));
         }
+    }
+
+    // Keyboard-only and screen reader users cannot right-click: wherever the right click is
+    // told, so are the keys that open the menu without a mouse.
+    void menuKeysToldWhereTheRightClickIs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("caption tooltip, English") << TextsFor(InEnglish).CurvePanelHint;
+        QTest::newRow("caption tooltip, Russian") << TextsFor(InRussian).CurvePanelHint;
+        QTest::newRow("help window, English") << HelpText(InEnglish);
+        QTest::newRow("help window, Russian") << HelpText(InRussian);
+        QTest::newRow("manual page's keys") << ManualPageKeys();
+    }
+
+    void menuKeysToldWhereTheRightClickIs() {
+        QFETCH(QString, text);
+        QVERIFY2(text.contains(QStringLiteral("Menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Shift+F10")), qPrintable(text));
     }
 
     void f1OpensHelpWithMenuAndKeys() {
