@@ -19,6 +19,7 @@ const UserTexts& Russian() {
         {QStringLiteral("медленнее"), QStringLiteral("быстрее"), QStringLiteral("перо влево"),
          QStringLiteral("перо вправо"), QStringLiteral("перо вверх"), QStringLiteral("перо вниз")},
         QStringLiteral("F1 открывает эту справку, Esc закрывает её."),
+        QStringLiteral("Закрыть"),
     };
     return texts;
 }
@@ -39,6 +40,7 @@ const UserTexts& English() {
         {QStringLiteral("slower"), QStringLiteral("faster"), QStringLiteral("pen left"),
          QStringLiteral("pen right"), QStringLiteral("pen up"), QStringLiteral("pen down")},
         QStringLiteral("F1 opens this help, Esc closes it."),
+        QStringLiteral("Close"),
     };
     return texts;
 }

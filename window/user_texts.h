@@ -17,6 +17,7 @@ struct UserTexts {
     QString HelpKeys;     // followed by the six keys
     QString Keys[6];      // e, r, a, d, w, s, in that order
     QString HelpClosing;  // how the help window goes away
+    QString HelpClose;    // its close button
 };
 
 const UserTexts& TextsFor(const QLocale& locale);

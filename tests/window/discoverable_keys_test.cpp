@@ -5,6 +5,7 @@
 #include "window/help_window.h"
 #include "window/user_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -20,7 +22,7 @@ const QLocale InEnglish(QLocale::English, QLocale::UnitedKingdom);
 
 QString HelpText(const QLocale& locale) {
     const HelpWindow help(nullptr, TextsFor(locale));
-    return help.findChild<QLabel*>()->text();
+    return help.findChild<QLabel*>(QStringLiteral("HelpText"))->text();
 }
 
 // The manual page's KEYS section, up to the next section.
@@ -97,10 +99,10 @@ private slots:
         const UserTexts& english = TextsFor(InEnglish);
         QCOMPARE(&TextsFor(QLocale(QLocale::German)), &english);
         const auto all = [](const UserTexts& texts) {
-            QStringList list{texts.PenPicture, texts.CurvePanelHint, texts.SpeedPanelHint,
-                             texts.XPanelHint, texts.YPanelHint,     texts.HelpTitle,
-                             texts.HelpMenu,   texts.HelpMenuKeys,   texts.HelpKeys,
-                             texts.HelpClosing};
+            QStringList list{texts.PenPicture,  texts.CurvePanelHint, texts.SpeedPanelHint,
+                             texts.XPanelHint,  texts.YPanelHint,     texts.HelpTitle,
+                             texts.HelpMenu,    texts.HelpMenuKeys,   texts.HelpKeys,
+                             texts.HelpClosing, texts.HelpClose};
             for (const QString& key : texts.Keys) {
                 list << key;
             }
@@ -138,7 +140,7 @@ private slots:
         QDialog* help = HelpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
-        const QString text = help->findChild<QLabel*>()->text();
+        const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
         for (const char* caption :
              {"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|", "f=cos(x)*cos(x)-cos(x)"}) {
             QVERIFY2(text.contains(QString(caption).toHtmlEscaped()), caption);
@@ -152,6 +154,32 @@ private slots:
         QTest::keyClick(Form.get(), Qt::Key_F1);
         QCOMPARE(Form->findChildren<QDialog*>().size(), 1);
         QVERIFY(help->isVisible());
+    }
+
+    // A window system or Qt's Wayland decoration that frames the help window adds minimize and
+    // maximize, which do nothing useful for a window of fixed size: it has no frame of theirs,
+    // and its own close button and Escape are the ways to close it. It stays a window of its
+    // own, kept with the main window.
+    void helpWindowOffersOnlyClose() {
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QDialog* help = HelpWindow();
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->windowHandle()->transientParent(), Form->windowHandle());
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        const Qt::WindowFlags flags = help->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!flags.testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+        const auto buttons = help->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.front()->accessibleName(), TextsFor(QLocale::system()).HelpClose);
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // F1 moves nothing; the steering letters still steer afterwards, and the menu keeps its
