@@ -288,6 +288,18 @@ void TForm::paintEvent(QPaintEvent* event) {
             control->Paint(painter, dirty);
         }
     }
+    if (!FirstFramePainted) {
+        FirstFramePainted = true;
+        // Queued: the frame goes to the screen once the paints of this update have returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (OnFirstFrame) {
+                    OnFirstFrame();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

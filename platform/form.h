@@ -68,6 +68,9 @@ public:
     std::function<void(char32_t)> OnKeyPress;
     // F1: a key, not a character, so OnKeyPress never sees it.
     std::function<void()> OnHelp;
+    // Once, from the event loop, when the form's first frame is on the screen: for work the
+    // first frame does not show.
+    std::function<void()> OnFirstFrame;
 
     // Lays out the built form and fires OnCreate: the window and its components exist, and it
     // is not shown yet.
@@ -102,6 +105,7 @@ private:
     QSize LaidOuter;
     // Whether the window system has reported the real frame yet.
     bool FrameReported = false;
+    bool FirstFramePainted = false;
     TCanvas FormCanvas;
     QSize BarThickness;
     std::vector<std::unique_ptr<TGraphicControl>> Controls;

@@ -74,7 +74,10 @@ void StatusBarAccessible::TellPending() {
 }
 
 void AnnouncePanelText(TStatusBar& bar, int index) {
-    if (!QAccessible::isActive()) {
+    // No screen reader reads a bar not yet shown. Asking Qt whether one listens starts its
+    // accessibility bridge, which connected to the session bus for 11 to 29 ms before the
+    // first frame; shown, the window starts it anyway, while the window manager maps it.
+    if (!bar.isVisible() || !QAccessible::isActive()) {
         return;
     }
     // The bar registers how its interface is made from its constructor on, so the one Qt
