@@ -76,6 +76,8 @@ public:
     // is not shown yet.
     void Create();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;

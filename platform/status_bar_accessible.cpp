@@ -75,8 +75,8 @@ void StatusBarAccessible::TellPending() {
 
 void AnnouncePanelText(TStatusBar& bar, int index) {
     // No screen reader reads a bar not yet shown. Asking Qt whether one listens starts its
-    // accessibility bridge, which connected to the session bus for 11 to 29 ms before the
-    // first frame; shown, the window starts it anyway, while the window manager maps it.
+    // accessibility bridge, which waits 11 to 29 ms on the session bus: the form has it start
+    // once its window is on the way to the screen (TForm::setVisible).
     if (!bar.isVisible() || !QAccessible::isActive()) {
         return;
     }
