@@ -105,8 +105,9 @@ void TForm1::FormHelp() {
     Help->raise();
     Help->activateWindow();
 }
+
 // Made after the first frame, which does not show it: finding the icon (the theme's, else the
-// bundled PNG through the image plugins) held the first frame back by 3.6 ms.
+// bundled PNG through the image plugins) held the first frame back by 3.6 to 7.8 ms.
 void TForm1::FormFirstFrame() {
     ClaimWindowIcon();
 }
