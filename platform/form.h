@@ -69,10 +69,15 @@ public:
     std::function<void(char32_t)> OnKeyPress;
     // F1: a key, not a character, so OnKeyPress never sees it.
     std::function<void()> OnHelp;
+    // Once, from the event loop, when the form's first frame is on the screen: for work the
+    // first frame does not show.
+    std::function<void()> OnFirstFrame;
 
     // Lays out the built form and fires OnCreate: the window and its components exist, and it
     // is not shown yet.
     void Create();
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +111,7 @@ private:
     QSize LaidOuter;
     // Whether the window system has reported the real frame yet.
     bool FrameReported = false;
+    bool FirstFramePainted = false;
     TCanvas FormCanvas;
     QSize BarThickness;
     std::vector<std::unique_ptr<TGraphicControl>> Controls;

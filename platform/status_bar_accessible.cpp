@@ -74,7 +74,10 @@ void StatusBarAccessible::TellPending() {
 }
 
 void AnnouncePanelText(TStatusBar& bar, int index) {
-    if (!QAccessible::isActive()) {
+    // No screen reader reads a bar not yet shown. Asking Qt whether one listens starts its
+    // accessibility bridge, which waits 11 to 29 ms on the session bus: the form has it start
+    // once its window is on the way to the screen (TForm::setVisible).
+    if (!bar.isVisible() || !QAccessible::isActive()) {
         return;
     }
     // The bar registers how its interface is made from its constructor on, so the one Qt

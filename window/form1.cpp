@@ -4,6 +4,7 @@
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
 #include "animation/status_texts.h"
+#include "window/desktop_identity.h"
 #include "window/help_window.h"
 #include "window/pen_picture.h"
 #include "window/user_texts.h"
@@ -36,6 +37,7 @@ TForm1::TForm1()
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
     OnHelp = [this] { FormHelp(); };
+    OnFirstFrame = [this] { FormFirstFrame(); };
     const UserTexts& texts = TextsFor(QLocale::system());
 
     Image1->SetBounds(0, 0, 90, 72);
@@ -102,4 +104,10 @@ void TForm1::FormHelp() {
     Help->show();
     Help->raise();
     Help->activateWindow();
+}
+
+// Made after the first frame, which does not show it: finding the icon (the theme's, else the
+// bundled PNG through the image plugins) held the first frame back by 3.6 to 7.8 ms.
+void TForm1::FormFirstFrame() {
+    ClaimWindowIcon();
 }

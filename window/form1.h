@@ -37,6 +37,7 @@ public:
     void FormCreate();
     void FormKeyPress(char32_t key);
     void FormHelp();
+    void FormFirstFrame();
 
     // The program's one animation state, from start to exit.
     const animation::AnimationState& State() const { return Animation; }

@@ -1,8 +1,10 @@
 #include "window/help_window.h"
 
 #include "animation/curve_catalogue.h"
+#include "window/caption_bar.h"
 #include "window/user_texts.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,8 +23,8 @@ QString HelpHtml(const UserTexts& texts) {
                                            static_cast<qsizetype>(curve.Caption.size()))
                              .toHtmlEscaped());
     }
-    html += QStringLiteral("</ul><p>%1</p><table cellspacing=\"4\">")
-                .arg(texts.HelpKeys.toHtmlEscaped());
+    html += QStringLiteral("</ul><p>%1</p><p>%2</p><table cellspacing=\"4\">")
+                .arg(texts.HelpMenuKeys.toHtmlEscaped(), texts.HelpKeys.toHtmlEscaped());
     for (std::size_t i = 0; i < SteeringKeys.size(); ++i) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(QChar::fromLatin1(SteeringKeys[i]), texts.Keys[i].toHtmlEscaped());
@@ -33,12 +35,26 @@ QString HelpHtml(const UserTexts& texts) {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts) : QDialog(owner) {
+// Framed by the window system, the window would offer minimize and maximize, which a window of
+// fixed size has no use for: openbox draws both on every window, whatever its hints ask, and
+// Qt 6.4's own decoration on Wayland draws both always (maximize asks the compositor to
+// maximize, and the window stays as it is). So it goes without a frame and draws its own
+// caption, with a close button only.
+HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(texts.HelpTitle);
-    auto* text = new QLabel(HelpHtml(texts), this);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* text = new QLabel(HelpHtml(texts), frame);
     text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
     text->setObjectName(QStringLiteral("HelpText"));
+    auto* inside = new QVBoxLayout(frame);
+    inside->addWidget(new CaptionBar(frame, texts.HelpTitle, texts.HelpClose));
+    inside->addWidget(text);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -12,10 +12,12 @@ struct UserTexts {
     QString XPanelHint;
     QString YPanelHint;
     QString HelpTitle;
-    QString HelpMenu;    // followed by the four curves
-    QString HelpKeys;    // followed by the six keys
-    QString Keys[6];     // e, r, a, d, w, s, in that order
-    QString HelpClosing; // how the help window goes away
+    QString HelpMenu;     // followed by the four curves
+    QString HelpMenuKeys; // the keys that open the menu too
+    QString HelpKeys;     // followed by the six keys
+    QString Keys[6];      // e, r, a, d, w, s, in that order
+    QString HelpClosing;  // how the help window goes away
+    QString HelpClose;    // its close button
 };
 
 const UserTexts& TextsFor(const QLocale& locale);

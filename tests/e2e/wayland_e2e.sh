@@ -215,6 +215,41 @@ CloseWithButton() {
     Log "closed with the window's close button, exit status 0"
 }
 
+# CountOf PATTERN: the program's requests and events so far that match.
+CountOf() {
+    grep -c "$1" "$ProgramLog" || true
+}
+
+# MoreOf PATTERN COUNT
+MoreOf() {
+    [ "$(CountOf "$1")" -gt "$2" ]
+}
+
+# F1 opens the help window without Qt's decoration around it, which offers minimize and
+# maximize even for a window of fixed size: the window geometry it asks for is its fixed size,
+# nothing around it. Escape closes it again.
+CheckHelpWindow() {
+    local created destroyed surface toplevel size geometry
+    created=$(CountOf 'get_toplevel(new id')
+    destroyed=$(CountOf 'xdg_toplevel@[0-9]*\.destroy()')
+    xdotool key F1
+    WaitFor 5 "the help window from F1" MoreOf 'get_toplevel(new id' "$created"
+    read -r surface toplevel < <(grep -o 'xdg_surface@[0-9]*\.get_toplevel(new id xdg_toplevel@[0-9]*' \
+        "$ProgramLog" | tail -n 1 | sed 's/xdg_surface@\([0-9]*\).*@\([0-9]*\)/\1 \2/')
+    WaitFor 5 "the help window's geometry" MoreOf "xdg_surface@$surface\.set_window_geometry" 0
+    sleep 0.3
+    import -window root "$WorkDir/help.png"
+    size=$(grep -o "xdg_toplevel@$toplevel\.set_min_size([0-9, ]*)" "$ProgramLog" | tail -n 1 |
+        sed 's/.*(//; s/)//')
+    geometry=$(grep -o "xdg_surface@$surface\.set_window_geometry([-0-9, ]*)" "$ProgramLog" |
+        tail -n 1 | sed 's/.*(//; s/)//')
+    [ "$geometry" = "0, 0, $size" ] || Fail "the help window of fixed size $size asked for the" \
+        "window geometry $geometry: a decoration of Qt's lies around it"
+    xdotool key Escape
+    WaitFor 5 "Escape to close the help window" MoreOf 'xdg_toplevel@[0-9]*\.destroy()' "$destroyed"
+    Log "the help window: ${size/, /x}, no decoration of Qt's around it; Escape closed it"
+}
+
 # A compositor that crashes: the program says so in one line and ends with status 1.
 CheckLostCompositor() {
     StartOnCompositor lost.log
@@ -246,6 +281,7 @@ Main() {
     sleep 3
     CheckSpeedUp
     CheckMenuKey
+    CheckHelpWindow
     CloseWithButton
     CheckLostCompositor
     Log "PASS"

@@ -6,8 +6,11 @@
 #     one opens the menu too, and the menu stays open.
 #   menu-key: the Menu key opens the menu at the pointer while it is over the window, and at
 #     the client area's corner once it is elsewhere on the screen, each time.
+#   help-window: F1 opens the help window, which openbox does not frame, so no minimize or
+#     maximize of openbox's is on it; a drag on its caption moves it, its close button closes
+#     it, and so does Escape.
 #
-# Usage: window_states.sh maximize|right-click-twice|menu-key GRAPHPEN
+# Usage: window_states.sh maximize|right-click-twice|menu-key|help-window GRAPHPEN
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
@@ -119,6 +122,55 @@ MenuKey() {
     MenuKeyOpensAt pointer-elsewhere-third-time "$ClientLeft" "$ClientTop"
 }
 
+HelpWid=
+
+HelpWindowShown() {
+    HelpWid=$(xdotool search --onlyvisible --pid "$ProgramPid" | grep -vx "$Wid" | head -n 1)
+    [ -n "$HelpWid" ] && xprop -id "$HelpWid" _NET_FRAME_EXTENTS | grep -q '='
+}
+
+# WindowGeometry ID: prints "LEFT TOP WIDTH HEIGHT" of the window on the screen.
+WindowGeometry() {
+    xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p; s/^ *\(Width\|Height\): *//p' |
+        paste -sd ' '
+}
+
+# HelpWindowAt LEFT TOP
+HelpWindowAt() {
+    local left top
+    read -r left top _ < <(WindowGeometry "$HelpWid")
+    [ "$left $top" = "$1 $2" ]
+}
+
+OpenHelp() {
+    Activate
+    xdotool key F1
+    WaitFor 5 "the help window, managed by openbox" HelpWindowShown
+}
+
+HelpWindow() {
+    local extents left top width
+    OpenHelp
+    import -window root "$WorkDir/help.png"
+    extents=$(xprop -id "$HelpWid" _NET_FRAME_EXTENTS | sed 's/.*= *//')
+    [ "$extents" = "0, 0, 0, 0" ] || Fail "openbox framed the help window ($extents), with" \
+        "minimize and maximize on its title bar"
+    read -r left top width _ < <(WindowGeometry "$HelpWid")
+    xdotool mousemove $((left + 60)) $((top + 20)) mousedown 1 sleep 0.2 \
+        mousemove_relative 40 30 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
+    WaitFor 5 "the help window to follow a drag on its caption" \
+        HelpWindowAt $((left + 80)) $((top + 60))
+    # The close button, 22 px square, ends the caption: the frame's line and the style's layout
+    # margin of 9 px in from the window's top right corner.
+    xdotool mousemove $((left + 80 + width - 21)) $((top + 60 + 21)) click 1
+    WaitFor 5 "the close button to close the help window" PopupIsClosed
+    OpenHelp
+    xdotool key Escape
+    WaitFor 5 "Escape to close the help window" PopupIsClosed
+    Log "the help window: no frame of openbox's, moved by its caption, closed by its button and by" \
+        "Escape"
+}
+
 Main() {
     RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick
     BeginSession "e2e.window-states.$Mode" "${GRAPHPEN_E2E_KEEP:-0}"
@@ -132,6 +184,7 @@ Main() {
         ;;
     right-click-twice) RightClickTwice ;;
     menu-key) MenuKey ;;
+    help-window) HelpWindow ;;
     *) Fail "unknown mode $Mode" ;;
     esac
     CloseLikeUser 10

@@ -1,6 +1,7 @@
 // The desktop matches graphpen's windows to its installed entry and shows its icon: the app id
 // is the entry's file name, and the icon comes from the theme when installed, else from the
 // copy built into the program.
+#include "tests/window/form1_fixture.h"
 #include "window/desktop_identity.h"
 
 #include <QApplication>
@@ -39,6 +40,17 @@ private slots:
         QVERIFY(green.save(apps + QStringLiteral("/graphpen.png")));
     }
 
+    // First, while the program has no icon yet. Finding it held the first frame back, so the
+    // main window claims it once that frame is on the screen, for itself and every later window.
+    void mainWindowClaimsTheIconAfterItsFirstFrame() {
+        QVERIFY(QApplication::windowIcon().isNull());
+        const std::unique_ptr<TForm1> form = ShownForm1();
+        QVERIFY(QApplication::windowIcon().isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
     // A Wayland shell finds the entry, and through it the icon, by the window's app id.
     void appIdNamesTheShippedEntry() {
         ClaimDesktopIdentity();
@@ -48,7 +60,7 @@ private slots:
 
     void iconComesFromTheThemeWhenInstalled() {
         UseThemes({ThemeRoot.path()});
-        ClaimDesktopIdentity();
+        ClaimWindowIcon();
         const QIcon icon = QApplication::windowIcon();
         QCOMPARE(icon.name(), QStringLiteral("graphpen"));
         QCOMPARE(icon.pixmap(48).toImage().pixelColor(24, 24), QColor(Qt::green));
@@ -57,7 +69,7 @@ private slots:
     void iconFallsBackToTheBundledCopy() {
         QTemporaryDir empty;
         UseThemes({empty.path()});
-        ClaimDesktopIdentity();
+        ClaimWindowIcon();
         const QImage shown = QApplication::windowIcon().pixmap(48).toImage();
         QVERIFY(!shown.isNull());
         const QImage bundled(QStringLiteral(":/graphpen/graphpen_48.png"));

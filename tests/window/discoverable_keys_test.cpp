@@ -2,14 +2,44 @@
 // steers it in a tooltip, and F1 opens a help window with the menu and the six keys. F1 is a
 // key, not a character: it steers nothing, and the keys steer as before.
 #include "tests/window/form1_fixture.h"
+#include "window/help_window.h"
 #include "window/user_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
+
+namespace {
+
+const QLocale InRussian(QLocale::Russian, QLocale::Russia);
+const QLocale InEnglish(QLocale::English, QLocale::UnitedKingdom);
+
+QString HelpText(const QLocale& locale) {
+    const HelpWindow help(nullptr, TextsFor(locale));
+    return help.findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+}
+
+// The manual page's KEYS section, up to the next section.
+QString ManualPageKeys() {
+    QFile page(QStringLiteral(GRAPHPEN_MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral(".SH KEYS"));
+    if (start < 0) {
+        return {};
+    }
+    return text.mid(start, text.indexOf(QStringLiteral(".SH "), start + 1) - start);
+}
+
+} // namespace
 
 class DiscoverableKeysTest : public QObject {
     Q_OBJECT
@@ -65,13 +95,14 @@ private slots:
 
     // Every text exists in both languages, and the Russian ones are not the English ones.
     void textsInRussianAndEnglish() {
-        const UserTexts& russian = TextsFor(QLocale(QLocale::Russian, QLocale::Russia));
-        const UserTexts& english = TextsFor(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const UserTexts& russian = TextsFor(InRussian);
+        const UserTexts& english = TextsFor(InEnglish);
         QCOMPARE(&TextsFor(QLocale(QLocale::German)), &english);
         const auto all = [](const UserTexts& texts) {
-            QStringList list{texts.PenPicture, texts.CurvePanelHint, texts.SpeedPanelHint,
-                             texts.XPanelHint, texts.YPanelHint,     texts.HelpTitle,
-                             texts.HelpMenu,   texts.HelpKeys,       texts.HelpClosing};
+            QStringList list{texts.PenPicture,  texts.CurvePanelHint, texts.SpeedPanelHint,
+                             texts.XPanelHint,  texts.YPanelHint,     texts.HelpTitle,
+                             texts.HelpMenu,    texts.HelpMenuKeys,   texts.HelpKeys,
+                             texts.HelpClosing, texts.HelpClose};
             for (const QString& key : texts.Keys) {
                 list << key;
             }
@@ -86,13 +117,30 @@ private slots:
         }
     }
 
+    // Keyboard-only and screen reader users cannot right-click: wherever the right click is
+    // told, so are the keys that open the menu without a mouse.
+    void menuKeysToldWhereTheRightClickIs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("caption tooltip, English") << TextsFor(InEnglish).CurvePanelHint;
+        QTest::newRow("caption tooltip, Russian") << TextsFor(InRussian).CurvePanelHint;
+        QTest::newRow("help window, English") << HelpText(InEnglish);
+        QTest::newRow("help window, Russian") << HelpText(InRussian);
+        QTest::newRow("manual page's keys") << ManualPageKeys();
+    }
+
+    void menuKeysToldWhereTheRightClickIs() {
+        QFETCH(QString, text);
+        QVERIFY2(text.contains(QStringLiteral("Menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Shift+F10")), qPrintable(text));
+    }
+
     void f1OpensHelpWithMenuAndKeys() {
         QCOMPARE(HelpWindow(), nullptr);
         QTest::keyClick(Form.get(), Qt::Key_F1);
         QDialog* help = HelpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
-        const QString text = help->findChild<QLabel*>()->text();
+        const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
         for (const char* caption :
              {"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|", "f=cos(x)*cos(x)-cos(x)"}) {
             QVERIFY2(text.contains(QString(caption).toHtmlEscaped()), caption);
@@ -106,6 +154,32 @@ private slots:
         QTest::keyClick(Form.get(), Qt::Key_F1);
         QCOMPARE(Form->findChildren<QDialog*>().size(), 1);
         QVERIFY(help->isVisible());
+    }
+
+    // A window system or Qt's Wayland decoration that frames the help window adds minimize and
+    // maximize, which do nothing useful for a window of fixed size: it has no frame of theirs,
+    // and its own close button and Escape are the ways to close it. It stays a window of its
+    // own, kept with the main window.
+    void helpWindowOffersOnlyClose() {
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QDialog* help = HelpWindow();
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->windowHandle()->transientParent(), Form->windowHandle());
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        const Qt::WindowFlags flags = help->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!flags.testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+        const auto buttons = help->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.front()->accessibleName(), TextsFor(QLocale::system()).HelpClose);
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // F1 moves nothing; the steering letters still steer afterwards, and the menu keeps its

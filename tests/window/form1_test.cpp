@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -31,6 +32,25 @@ public:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Whether the form's window was already on its way to the screen each time a widget was shown.
+class ShowSpy : public QObject {
+public:
+    ShowSpy(QWidget& widget, const QWidget& form) : Form(form) { widget.installEventFilter(this); }
+
+    std::vector<bool> WindowVisible;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const QWindow* window = Form.windowHandle();
+            WindowVisible.push_back(window != nullptr && window->isVisible());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget& Form;
 };
 
 // One event of the pointer over the form, as the window system delivers it.
@@ -160,6 +180,20 @@ private slots:
     }
 
     // The menu offers the four curves in catalogue order, under the items' own names.
+    // The window is mapped before its children are shown: the first child shown asks whether a
+    // screen reader listens, which starts Qt's accessibility bridge, and its wait on the session
+    // bus then came before the window manager was even asked to map the window.
+    void windowMappedBeforeItsChildrenShow() {
+        ShowSpy viewport(*Form->viewport(), *Form);
+        ShowSpy statusBar(*Form->StatusBar1, *Form);
+        Form->show();
+        QCOMPARE(viewport.WindowVisible, std::vector<bool>{true});
+        QCOMPARE(statusBar.WindowVisible, std::vector<bool>{true});
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(Form->viewport()->isVisible());
+        QVERIFY(Form->StatusBar1->isVisible());
+    }
+
     void menuItems() {
         const QList<QAction*> actions = Form->PopupMenu1->actions();
         const QStringList names{"fSinx1", "ftgx1", "f2SinxIsinxI1", "fcosxcosxcosx1"};
