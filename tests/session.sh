@@ -4,13 +4,21 @@
 #
 # A script calls BeginSession first. Every process it starts in the background it hands to
 # Started; EndSession, run at exit, stops those still running, latest first, and nothing else.
+# Until then every wait depends on them: one that ends unasked fails the wait at once, with its
+# status and the end of its log, and a wait that times out shows what each of them is doing.
 
 # The prefix of the messages, and whether the work folder stays after the end (1) or goes.
 SessionTag=session
 SessionKeep=0
 WorkDir=
-# The processes this script started and has not yet stopped or reaped, in order of start.
+# The processes this script started and has not yet stopped or reaped, in order of start, and
+# the name and log of each, by process ID.
 SessionPids=()
+declare -gA ProcessNames=() ProcessLogs=()
+# How many lines of a process's log a failed wait shows.
+readonly LogTailLines=20
+# Set by ReadStat.
+Stat=()
 # Set by Reap and WaitForExit, for the sourcing script.
 # shellcheck disable=SC2034
 ExitStatus=
@@ -75,13 +83,26 @@ EndSession() {
     fi
 }
 
-IsRunning() {
-    [ -n "$1" ] && kill -0 "$1" 2>/dev/null
+# ReadStat PID: sets Stat to the fields of /proc/PID/stat after the command name, which may hold
+# spaces: the state first, utime and stime the 12th and 13th; false once the process is gone.
+ReadStat() {
+    local line
+    [ -n "$1" ] && { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -ra Stat <<<"${line##*) }"
 }
 
-# Started PID: a process this script started, to be stopped at the end if still running.
+# IsRunning PID: the process exists and is no zombie. One that is not a child of this shell
+# stays a zombie until its parent reaps it, which an init in a container may never do.
+IsRunning() {
+    ReadStat "$1" && [ "${Stat[0]}" != Z ]
+}
+
+# Started PID [NAME [LOG]]: a process this script started, to be stopped at the end if still
+# running, and which every wait depends on until then. NAME and LOG are what a failed wait shows.
 Started() {
     SessionPids+=("$1")
+    ProcessNames[$1]=${2:-process $1}
+    ProcessLogs[$1]=${3:-}
 }
 
 # Forget PID: the process is gone and reaped; its number may soon belong to someone else.
@@ -91,6 +112,7 @@ Forget() {
         [ "$pid" = "$1" ] || kept+=("$pid")
     done
     SessionPids=("${kept[@]}")
+    unset "ProcessNames[$1]" "ProcessLogs[$1]"
 }
 
 StopProcess() {
@@ -121,7 +143,7 @@ Reap() {
 # WaitForExit SECONDS PID: true once the child has ended, with ExitStatus set; false if it still
 # runs after SECONDS.
 WaitForExit() {
-    Poll "$1" NotRunning "$2" || return 1
+    Await "$1" "$2" "${ProcessNames[$2]:-process $2} to end" NotRunning "$2" || return 1
     Reap "$2"
 }
 
@@ -133,20 +155,76 @@ NowMicroseconds() {
     echo "${EPOCHREALTIME/./}"
 }
 
-# Poll SECONDS COMMAND...: runs COMMAND every 0.05 s until it succeeds; fails after SECONDS
-# (a whole number), however long COMMAND itself takes.
+# Poll SECONDS COMMAND...: runs COMMAND every 0.05 s until it succeeds; false after SECONDS (a
+# whole number), however long COMMAND itself takes.
 Poll() {
-    local deadline=$(($(NowMicroseconds) + $1 * 1000000))
-    shift
+    Await "$1" "" "${*:2}" "${@:2}"
+}
+
+# WaitFor SECONDS WHAT COMMAND...: Poll, failing the script with WHAT in the message and what
+# each started process is doing.
+WaitFor() {
+    Await "$1" "" "$2" "${@:3}" || Fail "timed out after $1 s waiting for $2$(DescribeProcesses)"
+}
+
+# Await SECONDS EXEMPT WHAT COMMAND...: Poll, failing the script at once when a started process
+# other than EXEMPT ends, since what it waits for may then never come.
+Await() {
+    local deadline=$(($(NowMicroseconds) + $1 * 1000000)) exempt=$2 what=$3
+    shift 3
     until "$@" >/dev/null 2>&1; do
+        RequireStartedRunning "$exempt" "$what"
         [ "$(NowMicroseconds)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# WaitFor SECONDS WHAT COMMAND...: Poll, failing the script with WHAT in the message.
-WaitFor() {
-    local seconds=$1 what=$2
-    shift 2
-    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
+# RequireStartedRunning EXEMPT WHAT: fails the script when a process it started, other than
+# EXEMPT, has ended without being stopped, naming it with its status and the end of its log.
+RequireStartedRunning() {
+    local pid ended status
+    for pid in "${SessionPids[@]}"; do
+        if [ "$pid" = "$1" ] || IsRunning "$pid"; then
+            continue
+        fi
+        status=0
+        # Sets ended only for a child of this shell, whose status alone is known.
+        wait -p ended "$pid" 2>/dev/null || status=$?
+        Fail "${ProcessNames[$pid]} (pid $pid) ended${ended:+ with status $status} while waiting" \
+            "for $2; $(LogTail "$pid" "")"
+    done
+}
+
+# DescribeProcesses: a line for each started process, with its state and the end of its log.
+DescribeProcesses() {
+    local pid
+    for pid in "${SessionPids[@]}"; do
+        printf '\n  %s (pid %s) %s; %s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
+            "$(LogTail "$pid" "  ")"
+    done
+}
+
+# ProcessState PID: whether it is running, sleeping or stopped, and the CPU time it has had.
+ProcessState() {
+    ReadStat "$1" || {
+        echo "has ended"
+        return 0
+    }
+    local ticksPerSecond
+    ticksPerSecond=$(getconf CLK_TCK)
+    echo "is in state ${Stat[0]} after $(((Stat[11] + Stat[12]) * 1000 / ticksPerSecond)) ms of CPU"
+}
+
+# LogTail PID INDENT: the last lines of the process's log, each indented by INDENT and four
+# spaces, or why there are none.
+LogTail() {
+    local log=${ProcessLogs[$1]}
+    if [ -z "$log" ]; then
+        echo "it keeps no log"
+    elif [ ! -s "$log" ]; then
+        echo "its log $(basename "$log") is empty"
+    else
+        echo "its log $(basename "$log") ends:"
+        tail -n "$LogTailLines" "$log" | sed "s/^/$2    /"
+    fi
 }

@@ -35,12 +35,11 @@ StartBuses() {
     local variables
     variables=$(dbus-launch --sh-syntax) || Fail "dbus-launch failed"
     eval "$variables"
-    Started "$DBUS_SESSION_BUS_PID"
+    Started "$DBUS_SESSION_BUS_PID" "the session bus"
     export DBUS_SESSION_BUS_ADDRESS
     "$BusLauncher" --launch-immediately >"$WorkDir/bus-launcher.log" 2>&1 &
-    Started $!
-    Poll "$StartTimeout" AccessibilityBusReady ||
-        Fail "no accessibility bus within $StartTimeout s:" "$(cat "$WorkDir/bus-launcher.log")"
+    Started $! at-spi-bus-launcher "$WorkDir/bus-launcher.log"
+    WaitFor "$StartTimeout" "the accessibility bus" AccessibilityBusReady
     Log "session bus and accessibility bus up"
 }
 
