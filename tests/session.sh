@@ -4,8 +4,9 @@
 #
 # A script calls BeginSession first. Every process it starts in the background it hands to
 # Started; EndSession, run at exit, stops those still running, latest first, and nothing else.
-# Until then every wait depends on them: one that ends unasked fails the wait at once, with its
-# status and the end of its log, and a wait that times out shows what each of them is doing.
+# Until then every wait depends on them: one that ends unasked fails the wait at once. Every
+# failure shows the status and the end of the log of those that ended, and a wait that times out
+# also shows what each of the others is doing.
 
 # The prefix of the messages, and whether the work folder stays after the end (1) or goes.
 SessionTag=session
@@ -17,14 +18,25 @@ SessionPids=()
 declare -gA ProcessNames=() ProcessLogs=()
 # How many lines of a process's log a failed wait shows.
 readonly LogTailLines=20
-# Set by ReadStat.
+# Set by ReadStat and DescribeEnd.
 Stat=()
+End=
 # Set by Reap and WaitForExit, for the sourcing script.
 # shellcheck disable=SC2034
 ExitStatus=
 
+# Fail MESSAGE...: ends the script with MESSAGE and, for each process it started that has ended
+# without being stopped, its status and the end of its log: a check that fails because the
+# program or its display died says so.
 Fail() {
-    echo "$SessionTag: FAIL: $*" >&2
+    local message="$SessionTag: FAIL: $*" pid
+    for pid in "${SessionPids[@]}"; do
+        if ! IsRunning "$pid"; then
+            DescribeEnd "$pid"
+            message+=$'\n'"  ${ProcessNames[$pid]} (pid $pid) $End; $(LogTail "$pid" "  ")"
+        fi
+    done
+    echo "$message" >&2
     exit 1
 }
 
@@ -164,7 +176,7 @@ Poll() {
 # WaitFor SECONDS WHAT COMMAND...: Poll, failing the script with WHAT in the message and what
 # each started process is doing.
 WaitFor() {
-    Await "$1" "" "$2" "${@:3}" || Fail "timed out after $1 s waiting for $2$(DescribeProcesses)"
+    Await "$1" "" "$2" "${@:3}" || Fail "timed out after $1 s waiting for $2$(DescribeRunning)"
 }
 
 # Await SECONDS EXEMPT WHAT COMMAND...: Poll, failing the script at once when a started process
@@ -180,39 +192,53 @@ Await() {
 }
 
 # RequireStartedRunning EXEMPT WHAT: fails the script when a process it started, other than
-# EXEMPT, has ended without being stopped, naming it with its status and the end of its log.
+# EXEMPT, has ended without being stopped.
 RequireStartedRunning() {
-    local pid ended status
-    for pid in "${SessionPids[@]}"; do
-        if [ "$pid" = "$1" ] || IsRunning "$pid"; then
-            continue
-        fi
-        status=0
-        # Sets ended only for a child of this shell, whose status alone is known.
-        wait -p ended "$pid" 2>/dev/null || status=$?
-        Fail "${ProcessNames[$pid]} (pid $pid) ended${ended:+ with status $status} while waiting" \
-            "for $2; $(LogTail "$pid" "")"
-    done
-}
-
-# DescribeProcesses: a line for each started process, with its state and the end of its log.
-DescribeProcesses() {
     local pid
     for pid in "${SessionPids[@]}"; do
-        printf '\n  %s (pid %s) %s; %s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
-            "$(LogTail "$pid" "  ")"
+        if [ "$pid" != "$1" ] && ! IsRunning "$pid"; then
+            Fail "${ProcessNames[$pid]} ended while waiting for $2"
+        fi
     done
 }
 
-# ProcessState PID: whether it is running, sleeping or stopped, and the CPU time it has had.
+# DescribeEnd PID: sets End to how the ended process ended. Only this shell can collect the status
+# of its own child, so it runs here and not in a command substitution.
+DescribeEnd() {
+    local child status=0
+    # Sets child only for a child of this shell, and unsets it otherwise.
+    wait -p child "$1" 2>/dev/null || status=$?
+    if [ -z "${child:-}" ]; then
+        End="has ended"
+    elif [ "$status" -gt 128 ]; then
+        End="ended with status $status (signal $((status - 128)))"
+    else
+        End="ended with status $status"
+    fi
+}
+
+# DescribeRunning: a line for each started process that runs, with its state and the end of its
+# log, for a wait that timed out.
+DescribeRunning() {
+    local pid
+    for pid in "${SessionPids[@]}"; do
+        if IsRunning "$pid"; then
+            printf '\n  %s (pid %s) %s; %s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
+                "$(LogTail "$pid" "  ")"
+        fi
+    done
+}
+
+# ProcessState PID: whether the running process runs, sleeps or is stopped, and the CPU time it
+# has had.
 ProcessState() {
-    ReadStat "$1" || {
-        echo "has ended"
-        return 0
-    }
     local ticksPerSecond
     ticksPerSecond=$(getconf CLK_TCK)
-    echo "is in state ${Stat[0]} after $(((Stat[11] + Stat[12]) * 1000 / ticksPerSecond)) ms of CPU"
+    if ReadStat "$1"; then
+        echo "is in state ${Stat[0]} after $(((Stat[11] + Stat[12]) * 1000 / ticksPerSecond)) ms of CPU"
+    else
+        echo "has just ended"
+    fi
 }
 
 # LogTail PID INDENT: the last lines of the process's log, each indented by INDENT and four

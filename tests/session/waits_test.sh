@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The waits of tests/session.sh say why they end: a process the script started that ends fails
-# every wait at once, with its status and the end of its log, and a wait that times out shows
-# what each started process is doing. Each case runs as a script of its own, in which Worker is
-# a child that writes 30 numbered lines to its log and then ends or runs on.
+# every wait at once, any failure shows the status and the end of the log of such a process, and
+# a wait that times out shows what each running one is doing. Each case runs as a script of its
+# own, in which Worker is a child that writes 30 numbered lines to its log and then ends or runs
+# on.
 #
 # Usage: waits_test.sh
 set -euo pipefail
@@ -63,29 +64,35 @@ Expect() {
 
 Expect "WaitFor ends when a started process ends" 1 \
     "StartWorker 3; WaitFor $Long 'the sky' false" \
-    'worker \(pid [0-9]+\) ended with status 3 while waiting for the sky; its log worker.log ends:$' \
-    '^    line 11$' '^    line 30$' '!^    line 10$' '!timed out'
+    'FAIL: worker ended while waiting for the sky$' \
+    '^  worker \(pid [0-9]+\) ended with status 3; its log worker.log ends:$' \
+    '^      line 11$' '^      line 30$' '!line 10$' '!timed out'
 Expect "Poll ends the script too" 1 \
     "StartWorker 3; Poll $Long false; echo polled" \
-    'worker \(pid [0-9]+\) ended with status 3 while waiting for false;' '!polled'
+    'FAIL: worker ended while waiting for false$' '!polled'
 Expect "WaitForExit waits for its own process" 0 \
     "StartWorker 3; WaitForExit $Long \"\$Worker\"; echo \"status \$ExitStatus\"" \
     '^status 3$'
 Expect "WaitForExit still depends on the others" 1 \
     "StartWorker 4; sleep $Long & Started \$! sleeper; WaitForExit $Long \$!" \
-    'worker \(pid [0-9]+\) ended with status 4 while waiting for sleeper to end;'
+    'FAIL: worker ended while waiting for sleeper to end$' '^  worker \(pid [0-9]+\) ended with status 4;'
 Expect "a stopped process fails no wait" 0 \
     "StartWorker; StopProcesses \"\$Worker\"; Poll 1 false || echo 'timed out'" \
     '^timed out$'
-Expect "a timeout shows what every started process does" 1 \
+Expect "a timeout shows what every running process does" 1 \
     "StartWorker; WaitFor $Long 'its log' LogWritten; WaitFor 1 'the sky' false" \
-    'timed out after 1 s waiting for the sky$' \
+    'FAIL: timed out after 1 s waiting for the sky$' \
     '^  worker \(pid [0-9]+\) is in state [RS] after [0-9]+ ms of CPU; its log worker.log ends:$' \
     '^      line 30$'
+Expect "any failure names a process that was killed" 1 \
+    "StartWorker; WaitFor $Long 'its log' LogWritten; kill -KILL \"\$Worker\"
+    until ! IsRunning \"\$Worker\"; do sleep 0.05; done; Fail 'a check'" \
+    'FAIL: a check$' \
+    '^  worker \(pid [0-9]+\) ended with status 137 \(signal 9\); its log worker.log ends:$'
 Expect "a process that is no child ends without a status" 1 \
     "Orphan=\$( (sleep 0.2 >/dev/null 2>&1 & echo \$!) ); Started \"\$Orphan\" orphan
     WaitFor $Long 'the sky' false" \
-    'orphan \(pid [0-9]+\) ended while waiting for the sky; it keeps no log$'
+    'FAIL: orphan ended while waiting for the sky$' '^  orphan \(pid [0-9]+\) has ended; it keeps no log$'
 
 [ "$Failures" -eq 0 ] || { echo "waits: $Failures cases failed" >&2; exit 1; }
 echo "waits: PASS"
