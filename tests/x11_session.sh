@@ -38,7 +38,10 @@ StartXServer() {
     local screen=$1
     shift
     # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
+    # Without -noreset it resets whenever its last client leaves, and a reset drops the clients
+    # still connecting: an xprop of a wait that ended while openbox connected left openbox
+    # without a display.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" \
         3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
     XvfbPid=$!
     Started "$XvfbPid" Xvfb "$WorkDir/xvfb.log"
