@@ -25,8 +25,13 @@ RequireAccessibilityTools() {
         Fail "$Python cannot import pyatspi; install the Debian package python3-pyatspi"
 }
 
+# The launcher owns its name and serves the address. The name is asked of the bus itself first:
+# a call to the unowned name would have the bus start a second launcher, which could take the
+# name and end this one.
 AccessibilityBusReady() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 }
 
 # A session bus of this test's own, and on it the accessibility bus that screen readers and
