@@ -16,7 +16,7 @@ WorkDir=
 # the name and log of each, by process ID.
 SessionPids=()
 declare -gA ProcessNames=() ProcessLogs=()
-# How many lines of a process's log a failed wait shows.
+# How many lines of a process's log a failure shows.
 readonly LogTailLines=20
 # Set by ReadStat and DescribeEnd.
 Stat=()
@@ -104,7 +104,7 @@ ReadStat() {
 }
 
 # IsRunning PID: the process exists and is no zombie. One that is not a child of this shell
-# stays a zombie until its parent reaps it, which an init in a container may never do.
+# stays a zombie until its parent reaps it, which may be seconds later or never.
 IsRunning() {
     ReadStat "$1" && [ "${Stat[0]}" != Z ]
 }

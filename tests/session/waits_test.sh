@@ -89,8 +89,13 @@ Expect "any failure names a process that was killed" 1 \
     until ! IsRunning \"\$Worker\"; do sleep 0.05; done; Fail 'a check'" \
     'FAIL: a check$' \
     '^  worker \(pid [0-9]+\) ended with status 137 \(signal 9\); its log worker.log ends:$'
-Expect "a process that is no child ends without a status" 1 \
-    "Orphan=\$( (sleep 0.2 >/dev/null 2>&1 & echo \$!) ); Started \"\$Orphan\" orphan
+# The orphan's parent never reaps it, so that it stays a zombie, as a process does whose parent
+# reaps late.
+Expect "a process that is no child, left a zombie, ends without a status" 1 \
+    "bash -c 'sleep 0.2 & echo \$! >\"\$1\"; exec sleep infinity' parent \"\$WorkDir/orphan\" &
+    Started \$! parent
+    WaitFor $Long 'the orphan' test -s \"\$WorkDir/orphan\"
+    Started \"\$(cat \"\$WorkDir/orphan\")\" orphan
     WaitFor $Long 'the sky' false" \
     'FAIL: orphan ended while waiting for the sky$' '^  orphan \(pid [0-9]+\) has ended; it keeps no log$'
 
