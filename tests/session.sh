@@ -4,19 +4,39 @@
 #
 # A script calls BeginSession first. Every process it starts in the background it hands to
 # Started; EndSession, run at exit, stops those still running, latest first, and nothing else.
+# Until then every wait depends on them: one that ends unasked fails the wait at once. Every
+# failure shows the status and the end of the log of those that ended, and a wait that times out
+# also shows what each of the others is doing.
 
 # The prefix of the messages, and whether the work folder stays after the end (1) or goes.
 SessionTag=session
 SessionKeep=0
 WorkDir=
-# The processes this script started and has not yet stopped or reaped, in order of start.
+# The processes this script started and has not yet stopped or reaped, in order of start, and
+# the name and log of each, by process ID.
 SessionPids=()
+declare -gA ProcessNames=() ProcessLogs=()
+# How many lines of a process's log a failure shows.
+readonly LogTailLines=20
+# Set by ReadStat and DescribeEnd.
+Stat=()
+End=
 # Set by Reap and WaitForExit, for the sourcing script.
 # shellcheck disable=SC2034
 ExitStatus=
 
+# Fail MESSAGE...: ends the script with MESSAGE and, for each process it started that has ended
+# without being stopped, its status and the end of its log: a check that fails because the
+# program or its display died says so.
 Fail() {
-    echo "$SessionTag: FAIL: $*" >&2
+    local message="$SessionTag: FAIL: $*" pid
+    for pid in "${SessionPids[@]}"; do
+        if ! IsRunning "$pid"; then
+            DescribeEnd "$pid"
+            message+=$'\n'"  ${ProcessNames[$pid]} (pid $pid) $End; $(LogTail "$pid" "  ")"
+        fi
+    done
+    echo "$message" >&2
     exit 1
 }
 
@@ -75,13 +95,26 @@ EndSession() {
     fi
 }
 
-IsRunning() {
-    [ -n "$1" ] && kill -0 "$1" 2>/dev/null
+# ReadStat PID: sets Stat to the fields of /proc/PID/stat after the command name, which may hold
+# spaces: the state first, utime and stime the 12th and 13th; false once the process is gone.
+ReadStat() {
+    local line
+    [ -n "$1" ] && { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -ra Stat <<<"${line##*) }"
 }
 
-# Started PID: a process this script started, to be stopped at the end if still running.
+# IsRunning PID: the process exists and is no zombie. One that is not a child of this shell
+# stays a zombie until its parent reaps it, which may be seconds later or never.
+IsRunning() {
+    ReadStat "$1" && [ "${Stat[0]}" != Z ]
+}
+
+# Started PID [NAME [LOG]]: a process this script started, to be stopped at the end if still
+# running, and which every wait depends on until then. NAME and LOG are what a failed wait shows.
 Started() {
     SessionPids+=("$1")
+    ProcessNames[$1]=${2:-process $1}
+    ProcessLogs[$1]=${3:-}
 }
 
 # Forget PID: the process is gone and reaped; its number may soon belong to someone else.
@@ -91,6 +124,7 @@ Forget() {
         [ "$pid" = "$1" ] || kept+=("$pid")
     done
     SessionPids=("${kept[@]}")
+    unset "ProcessNames[$1]" "ProcessLogs[$1]"
 }
 
 StopProcess() {
@@ -121,7 +155,7 @@ Reap() {
 # WaitForExit SECONDS PID: true once the child has ended, with ExitStatus set; false if it still
 # runs after SECONDS.
 WaitForExit() {
-    Poll "$1" NotRunning "$2" || return 1
+    Await "$1" "$2" "${ProcessNames[$2]:-process $2} to end" NotRunning "$2" || return 1
     Reap "$2"
 }
 
@@ -147,20 +181,90 @@ NowMicroseconds() {
     echo "${EPOCHREALTIME/./}"
 }
 
-# Poll SECONDS COMMAND...: runs COMMAND every 0.05 s until it succeeds; fails after SECONDS
-# (a whole number), however long COMMAND itself takes.
+# Poll SECONDS COMMAND...: runs COMMAND every 0.05 s until it succeeds; false after SECONDS (a
+# whole number), however long COMMAND itself takes.
 Poll() {
-    local deadline=$(($(NowMicroseconds) + $1 * 1000000))
-    shift
+    Await "$1" "" "${*:2}" "${@:2}"
+}
+
+# WaitFor SECONDS WHAT COMMAND...: Poll, failing the script with WHAT in the message and what
+# each started process is doing.
+WaitFor() {
+    Await "$1" "" "$2" "${@:3}" || Fail "timed out after $1 s waiting for $2$(DescribeRunning)"
+}
+
+# Await SECONDS EXEMPT WHAT COMMAND...: Poll, failing the script at once when a started process
+# other than EXEMPT ends, since what it waits for may then never come.
+Await() {
+    local deadline=$(($(NowMicroseconds) + $1 * 1000000)) exempt=$2 what=$3
+    shift 3
     until "$@" >/dev/null 2>&1; do
+        RequireStartedRunning "$exempt" "$what"
         [ "$(NowMicroseconds)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# WaitFor SECONDS WHAT COMMAND...: Poll, failing the script with WHAT in the message.
-WaitFor() {
-    local seconds=$1 what=$2
-    shift 2
-    Poll "$seconds" "$@" || Fail "timed out after $seconds s waiting for $what"
+# RequireStartedRunning EXEMPT WHAT: fails the script when a process it started, other than
+# EXEMPT, has ended without being stopped.
+RequireStartedRunning() {
+    local pid
+    for pid in "${SessionPids[@]}"; do
+        if [ "$pid" != "$1" ] && ! IsRunning "$pid"; then
+            Fail "${ProcessNames[$pid]} ended while waiting for $2"
+        fi
+    done
+}
+
+# DescribeEnd PID: sets End to how the ended process ended. Only this shell can collect the status
+# of its own child, so it runs here and not in a command substitution.
+DescribeEnd() {
+    local child status=0
+    # Sets child only for a child of this shell, and unsets it otherwise.
+    wait -p child "$1" 2>/dev/null || status=$?
+    if [ -z "${child:-}" ]; then
+        End="has ended"
+    elif [ "$status" -gt 128 ]; then
+        End="ended with status $status (signal $((status - 128)))"
+    else
+        End="ended with status $status"
+    fi
+}
+
+# DescribeRunning: a line for each started process that runs, with its state and the end of its
+# log, for a wait that timed out.
+DescribeRunning() {
+    local pid
+    for pid in "${SessionPids[@]}"; do
+        if IsRunning "$pid"; then
+            printf '\n  %s (pid %s) %s; %s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
+                "$(LogTail "$pid" "  ")"
+        fi
+    done
+}
+
+# ProcessState PID: whether the running process runs, sleeps or is stopped, and the CPU time it
+# has had.
+ProcessState() {
+    local ticksPerSecond
+    ticksPerSecond=$(getconf CLK_TCK)
+    if ReadStat "$1"; then
+        echo "is in state ${Stat[0]} after $(((Stat[11] + Stat[12]) * 1000 / ticksPerSecond)) ms of CPU"
+    else
+        echo "has just ended"
+    fi
+}
+
+# LogTail PID INDENT: the last lines of the process's log, each indented by INDENT and four
+# spaces, or why there are none.
+LogTail() {
+    local log=${ProcessLogs[$1]}
+    if [ -z "$log" ]; then
+        echo "it keeps no log"
+    elif [ ! -s "$log" ]; then
+        echo "its log $(basename "$log") is empty"
+    else
+        echo "its log $(basename "$log") ends:"
+        tail -n "$LogTailLines" "$log" | sed "s/^/$2    /"
+    fi
 }

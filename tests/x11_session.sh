@@ -28,8 +28,8 @@ ClientLeft=0 ClientTop=0 ClientWidth=0 ClientHeight=0 FrameWidth=0 FrameHeight=0
 readonly XSessionTools=(Xvfb=xvfb openbox=openbox xdotool=xdotool xprop=x11-utils
     xwininfo=x11-utils)
 
-XServerReportedOrStopped() {
-    grep -q '[0-9]' "$WorkDir/display" || ! IsRunning "$XvfbPid"
+DisplayReported() {
+    grep -q '[0-9]' "$WorkDir/display"
 }
 
 # StartXServer SCREEN [XVFB_OPTION...]: Xvfb with a screen of SCREEN (WxHxDEPTH) on a free
@@ -38,12 +38,14 @@ StartXServer() {
     local screen=$1
     shift
     # Xvfb picks a free display itself and writes its number to the descriptor once it serves.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
+    # Without -noreset it resets whenever its last client leaves, and a reset drops the clients
+    # still connecting: an xprop of a wait that ended while openbox connected left openbox
+    # without a display.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" \
         3>"$WorkDir/display" >"$WorkDir/xvfb.log" 2>&1 &
     XvfbPid=$!
-    Started "$XvfbPid"
-    WaitFor 30 "Xvfb to report its display" XServerReportedOrStopped
-    IsRunning "$XvfbPid" || Fail "Xvfb stopped: $(cat "$WorkDir/xvfb.log")"
+    Started "$XvfbPid" Xvfb "$WorkDir/xvfb.log"
+    WaitFor 30 "Xvfb to report its display" DisplayReported
     DISPLAY=:$(head -n 1 "$WorkDir/display")
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -61,7 +63,7 @@ WindowManagerReady() {
 StartWindowManager() {
     openbox --sm-disable >"$WorkDir/openbox.log" 2>&1 &
     OpenboxPid=$!
-    Started "$OpenboxPid"
+    Started "$OpenboxPid" openbox "$WorkDir/openbox.log"
     WaitFor 30 "openbox to manage the screen" WindowManagerReady
 }
 
@@ -78,24 +80,17 @@ StartProgram() {
     shift
     "$@" >"$ProgramLog" 2>&1 &
     ProgramPid=$!
-    Started "$ProgramPid"
+    Started "$ProgramPid" "the program" "$ProgramLog"
 }
 
-ProgramWindowShownOrStopped() {
+ProgramWindowShown() {
     Wid=$(xdotool search --onlyvisible --pid "$ProgramPid" --name "^$1\$" | head -n 1)
-    [ -n "$Wid" ] || ! IsRunning "$ProgramPid"
+    [ -n "$Wid" ]
 }
 
-# WaitForWindow SECONDS NAME: sets Wid to the program's visible window called NAME; fails with
-# the program's log if none shows within SECONDS or the program ends first.
+# WaitForWindow SECONDS NAME: sets Wid to the program's visible window called NAME.
 WaitForWindow() {
-    Poll "$1" ProgramWindowShownOrStopped "$2" ||
-        Fail "no window named $2 within $1 s; program log:" "$(cat "$ProgramLog")"
-    if [ -z "$Wid" ]; then
-        Reap "$ProgramPid"
-        Fail "the program exited with status $ExitStatus before showing its window; its log:" \
-            "$(cat "$ProgramLog")"
-    fi
+    WaitFor "$1" "a window named $2" ProgramWindowShown "$2"
 }
 
 # MeasureWindow: sets ClientLeft, ClientTop, ClientWidth and ClientHeight of window Wid, and

@@ -29,15 +29,20 @@ RequireAccessibilityTools() {
         Fail "$Python cannot import pyatspi; install the Debian package python3-pyatspi"
 }
 
+# The launcher owns its name and serves the address. The name is asked of the bus itself first:
+# a call to the unowned name would have the bus start a second launcher, which could take the
+# name and end this one.
 AccessibilityBusReady() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 }
 
 StartSessionBus() {
     local variables
     variables=$(dbus-launch --sh-syntax) || Fail "dbus-launch failed"
     eval "$variables"
-    Started "$DBUS_SESSION_BUS_PID"
+    Started "$DBUS_SESSION_BUS_PID" "the session bus"
     export DBUS_SESSION_BUS_ADDRESS
 }
 
@@ -50,9 +55,8 @@ UserBusReady() {
 StartUserBus() {
     dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
         >"$WorkDir/user-bus.log" 2>&1 &
-    Started $!
-    Poll "$StartTimeout" UserBusReady ||
-        Fail "no user bus within $StartTimeout s:" "$(cat "$WorkDir/user-bus.log")"
+    Started $! "the user bus" "$WorkDir/user-bus.log"
+    WaitFor "$StartTimeout" "the user bus" UserBusReady
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 }
 
@@ -65,9 +69,8 @@ StartBuses() {
     *) Fail "unknown bus $Bus" ;;
     esac
     "$BusLauncher" --launch-immediately >"$WorkDir/bus-launcher.log" 2>&1 &
-    Started $!
-    Poll "$StartTimeout" AccessibilityBusReady ||
-        Fail "no accessibility bus within $StartTimeout s:" "$(cat "$WorkDir/bus-launcher.log")"
+    Started $! at-spi-bus-launcher "$WorkDir/bus-launcher.log"
+    WaitFor "$StartTimeout" "the accessibility bus" AccessibilityBusReady
     Log "session bus ($Bus) and accessibility bus up"
 }
 

@@ -58,9 +58,8 @@ StartCompositor() {
         --width=$OutputWidth --height=$OutputHeight --config="$WorkDir/weston.ini" \
         >"$WorkDir/weston.log" 2>&1 &
     WestonPid=$!
-    Started "$WestonPid"
-    Poll "$StartTimeout" CompositorReady ||
-        Fail "weston did not start within $StartTimeout s; its log:" "$(cat "$WorkDir/weston.log")"
+    Started "$WestonPid" weston "$WorkDir/weston.log"
+    WaitFor "$StartTimeout" "weston to start" CompositorReady
     Log "weston on $Socket in the X server on $DISPLAY"
 }
 
@@ -80,19 +79,8 @@ WindowFound() {
             < <("$FindClientArea" "$WorkDir/find.png" $((OuterWidth - 20)) "$StatusBarHeight")
 }
 
-WindowFoundOrProgramStopped() {
-    WindowFound || ! IsRunning "$ProgramPid"
-}
-
 WaitForProgramWindow() {
-    Poll "$StartTimeout" WindowFoundOrProgramStopped ||
-        Fail "no window of the program on screen within $StartTimeout s; its log ends:" \
-            "$(tail -n 20 "$ProgramLog")"
-    if ! IsRunning "$ProgramPid"; then
-        Reap "$ProgramPid"
-        Fail "the program exited with status $ExitStatus before showing its window; its log" \
-            "ends:" "$(tail -n 20 "$ProgramLog")"
-    fi
+    WaitFor "$StartTimeout" "a window of the program on screen" WindowFound
     Log "client area ${ClientWidth}x${ClientHeight} at $ClientLeft,$ClientTop"
 }
 

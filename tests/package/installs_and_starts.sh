@@ -180,7 +180,7 @@ CheckStarts() {
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$Root/usr/bin/graphpen" \
         >"$WorkDir/graphpen.log" 2>&1 &
     ProgramPid=$!
-    Started "$ProgramPid"
+    Started "$ProgramPid" "the installed program" "$WorkDir/graphpen.log"
     if WaitForExit "$RunSeconds" "$ProgramPid"; then
         Fail "the installed program exited with status $ExitStatus on its own; its log:" \
             "$(cat "$WorkDir/graphpen.log")"

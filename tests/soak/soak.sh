@@ -162,7 +162,7 @@ CoverAndUncover() {
         -geometry "$((ClientWidth * 3 / 4 + 1))x$((ClientHeight * 3 / 4 + 1))+$ClientLeft+$ClientTop" \
         'covering graphpen' >/dev/null 2>&1 &
     CoverPid=$!
-    Started "$CoverPid"
+    Started "$CoverPid" "the covering xmessage"
     WaitFor "$StartTimeout" "the covering window" CoverShown
     sleep 0.3
     StopProcesses "$CoverPid"
