@@ -151,11 +151,6 @@ void TForm::SetPopupMenu(TPopupMenu* menu) {
     });
 }
 
-void TForm::SetAutoScroll(bool autoScroll) {
-    AutoScroll = autoScroll;
-    UpdateScrollRange();
-}
-
 TStatusBar* TForm::AddStatusBar() {
     StatusBar = new TStatusBar(this);
     return StatusBar;
@@ -295,14 +290,12 @@ void TForm::UpdateScrollRange() {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     int right = 0;
     int bottom = 0;
-    if (AutoScroll) {
-        for (const auto& control : Controls) {
-            const QRect placed = control->BoundsRect().translated(scrolled);
-            right = std::max(right, placed.right() + 1);
-            bottom = std::max(bottom, placed.bottom() + 1);
-        }
+    for (const auto& control : Controls) {
+        const QRect placed = control->BoundsRect().translated(scrolled);
+        right = std::max(right, placed.right() + 1);
+        bottom = std::max(bottom, placed.bottom() + 1);
     }
-    const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
+    const int docked = StatusBar != nullptr ? StatusBar->height() : 0;
     const BarsShown shown = FitBars(size(), BarThickness, QSize(right, bottom + docked));
     const QSize client = ClientSize(size(), BarThickness, shown);
 

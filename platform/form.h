@@ -1,5 +1,6 @@
 // A top-level window whose client area is a canvas with graphic controls painted over it, a
-// status bar docked at the bottom, scroll bars that follow the controls, and a popup menu.
+// status bar docked at the bottom, scroll bars that follow the controls, and a popup menu. It
+// scrolls automatically: a scroll bar appears while a control reaches beyond the client area.
 #pragma once
 
 #include "platform/canvas.h"
@@ -41,12 +42,10 @@ public:
     int ClientHeight() const;
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    // The colour of the client area: its canvas's brush, which also fills the wipe.
+    // The colour of the client area: its canvas's background, which also fills the wipe.
     void SetColor(TColor color);
     void SetPopupMenu(TPopupMenu* menu);
     TCanvas& Canvas() { return FormCanvas; }
-    // On by default: a scroll bar appears while a control reaches beyond the client area.
-    void SetAutoScroll(bool autoScroll);
 
     // A graphic control on this form, owned by it and painted in its list's order.
     template <class Control> Control* InsertControl() {
@@ -117,7 +116,6 @@ private:
     std::vector<std::unique_ptr<TGraphicControl>> Controls;
     TStatusBar* StatusBar = nullptr;
     TPopupMenu* PopupMenu = nullptr;
-    bool AutoScroll = true;
     std::vector<TPictureDescription> PictureDescriptions;
     // Where the pointer is while it is over the window, from the window's own events:
     // QCursor::pos() is where it last was over any of our windows on Wayland, where a client
