@@ -25,10 +25,10 @@ struct CurveEntry {
 };
 
 inline constexpr std::array<CurveEntry, 4> CurveCatalogue{{
-    {1, "fSinx1", "f=Sin(x)", CurveSin, 0x0000FF},
-    {2, "ftgx1", "f=tg(x)", CurveTg, 0x008000},
-    {3, "f2SinxIsinxI1", "f=Sin(x)+|sin(x)|", CurveSinAbs, 0xFF0000},
-    {4, "fcosxcosxcosx1", "f=cos(x)*cos(x)-cos(x)", CurveCosCos, 0x800080},
+    {1, "fSinx1", "f=Sin(x)", CurveSin, clRed},
+    {2, "ftgx1", "f=tg(x)", CurveTg, clGreen},
+    {3, "f2SinxIsinxI1", "f=Sin(x)+|sin(x)|", CurveSinAbs, clBlue},
+    {4, "fcosxcosxcosx1", "f=cos(x)*cos(x)-cos(x)", CurveCosCos, clPurple},
 }};
 
 // The entry of the given kind, or nullptr for a number outside 1 to 4.

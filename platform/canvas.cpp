@@ -33,7 +33,7 @@ TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
     return *this;
 }
 
-TCanvas::TCanvas(QWidget& surface, TColor background) : Brush{background}, Surface(surface) {}
+TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
 
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
@@ -60,12 +60,12 @@ void TCanvas::FillRect(const QRect& rect) {
     if (inside.isEmpty()) {
         return;
     }
-    QPainter(&Backing).fillRect(inside, ToQColor(Brush.Color));
+    QPainter(&Backing).fillRect(inside, ToQColor(Background));
     Surface.update(rect & QRect(QPoint(0, 0), LogicalSize));
 }
 
 void TCanvas::SetBackground(TColor background) {
-    Brush.Color = background;
+    Background = background;
     Backing.fill(ToQColor(background));
     Surface.update();
 }
@@ -99,13 +99,14 @@ void TCanvas::Scroll(int dx, int dy) {
     Surface.update(QRect(QPoint(0, 0), LogicalSize));
 }
 
-// Only what stays in view is kept: an area the surface grows or scrolls into shows the brush.
+// Only what stays in view is kept: an area the surface grows or scrolls into shows the
+// background.
 void TCanvas::Rebuild(QSize size, qreal ratio, QPoint offset) {
     QImage rebuilt(static_cast<int>(std::ceil(size.width() * ratio)),
                    static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     // A window shrunk until the scroll bars take it all has no surface left to paint on.
     if (!rebuilt.isNull()) {
-        rebuilt.fill(ToQColor(Brush.Color));
+        rebuilt.fill(ToQColor(Background));
         if (!Backing.isNull()) {
             QPainter painter(&rebuilt);
             const QPoint shift(qRound(offset.x() * ratio), qRound(offset.y() * ratio));

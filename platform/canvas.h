@@ -10,10 +10,6 @@
 class QPainter;
 class QWidget;
 
-struct TBrush {
-    TColor Color = clWhite;
-};
-
 class TCanvas {
 public:
     // One pixel, written as `Canvas.Pixels(x, y) = colour`; outside the surface it does nothing.
@@ -31,13 +27,8 @@ public:
     TCanvas(QWidget& surface, TColor background);
 
     Pixel Pixels(int x, int y) { return Pixel(*this, x, y); }
-    // Fills with the brush's colour.
+    // Fills with the background colour.
     void FillRect(const QRect& rect);
-
-    // The one colour of the surface: a wipe fills with it, and so does every area nothing has
-    // drawn on, such as what a resize or a scroll brings into view. With a colour of its own
-    // for those areas, a wipe left its rectangle of another colour beside them.
-    TBrush Brush;
 
     // The widget's side. The image is kept at the screen's resolution, so that every pixel
     // drawn covers the same block of device pixels at any scale: scaled on the way to the
@@ -51,9 +42,9 @@ public:
     // A new size, or a screen of another ratio: what is drawn is kept.
     void Resize(QSize size);
     void FollowRatio(qreal ratio);
-    // Moves what is drawn by (dx, dy); the strip that comes into view shows the brush.
+    // Moves what is drawn by (dx, dy); the strip that comes into view shows the background.
     void Scroll(int dx, int dy);
-    // Sets the brush's colour and clears the surface to it.
+    // Sets the background colour and clears the surface to it.
     void SetBackground(TColor background);
 
 private:
@@ -68,6 +59,10 @@ private:
     void Rebuild(QSize size, qreal ratio, QPoint offset);
 
     QWidget& Surface;
+    // The one colour of the surface: a wipe fills with it, and so does every area nothing has
+    // drawn on, such as what a resize or a scroll brings into view. With a colour of its own
+    // for those areas, a wipe left its rectangle of another colour beside them.
+    TColor Background;
     QSize LogicalSize;
     qreal Ratio = 1;
     QImage Backing;

@@ -1,16 +1,13 @@
-// Colours as 0x00BBGGRR values, red in the low byte.
+// The window's colours: the core's colour values, which the dots come in, and the one the
+// drawing surface is given.
 #pragma once
+
+#include "animation/colour.h"
 
 #include <QColor>
 
-#include <cstdint>
+using TColor = animation::Colour;
 
-using TColor = std::uint32_t;
-
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clPurple = 0x800080;
 inline constexpr TColor clWhite = 0xFFFFFF;
 // The button highlight, the colour the layout gives the drawing surface. It is white on every
 // desktop, not the theme's: the trail's four colours are fixed, and on a dark theme's highlight

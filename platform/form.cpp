@@ -1,16 +1,12 @@
 #include "platform/form.h"
 
 #include "platform/accessible_factory.h"
-#include "platform/device_frame.h"
 #include "platform/device_scale.h"
 #include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
-#include "platform/window_manager.h"
 
 #include <QContextMenuEvent>
-#include <QEnterEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -20,21 +16,13 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
 
-struct BarsShown {
-    bool Horizontal = false;
-    bool Vertical = false;
-};
-
 // A bar in one direction takes room from the other, so a second pass settles both.
-BarsShown FitBars(QSize area, QSize thickness, QSize content) {
-    BarsShown shown;
+TBarsShown FitBars(QSize area, QSize thickness, QSize content) {
+    TBarsShown shown;
     for (int pass = 0; pass < 2; ++pass) {
         shown.Horizontal =
             content.width() > area.width() - (shown.Vertical ? thickness.width() : 0);
@@ -45,15 +33,9 @@ BarsShown FitBars(QSize area, QSize thickness, QSize content) {
 }
 
 // The area inside the frame less the room the shown bars take.
-QSize ClientSize(QSize area, QSize thickness, BarsShown shown) {
+QSize ClientSize(QSize area, QSize thickness, TBarsShown shown) {
     return {area.width() - (shown.Vertical ? thickness.width() : 0),
             area.height() - (shown.Horizontal ? thickness.height() : 0)};
-}
-
-// The bars the form shows now: it sets each one always on or always off.
-BarsShown ShownBars(const QAbstractScrollArea& area) {
-    return {area.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn,
-            area.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn};
 }
 
 struct BarRange {
@@ -96,7 +78,7 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MeasureScrollBars();
-    LaidOuter = size() + FrameSize;
+    Frame.Lay(size() + Frame.Size());
     FormCanvas.Resize(size());
     RegisterAccessible(*this, [this] { return new FormAccessible(*this); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
@@ -111,17 +93,17 @@ TForm::~TForm() {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    LaidOuter = QSize(width, height);
+    Frame.Lay(QSize(width, height));
     move(left, top);
-    resize(width - FrameSize.width(), height - FrameSize.height());
+    resize(width - Frame.Size().width(), height - Frame.Size().height());
 }
 
 int TForm::ClientWidth() const {
-    return ClientSize(size(), BarThickness, ShownBars(*this)).width();
+    return ClientSize(size(), BarThickness, Bars).width();
 }
 
 int TForm::ClientHeight() const {
-    return ClientSize(size(), BarThickness, ShownBars(*this)).height();
+    return ClientSize(size(), BarThickness, Bars).height();
 }
 
 // The room a bar takes, as Qt lays it out: its size hint across. Asking the bar builds a style
@@ -146,14 +128,7 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetPopupMenu(TPopupMenu* menu) {
     PopupMenu = menu;
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        MadeUpEnterDue = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    });
-}
-
-void TForm::SetAutoScroll(bool autoScroll) {
-    AutoScroll = autoScroll;
-    UpdateScrollRange();
+    connect(menu, &QMenu::aboutToHide, this, [this] { Pointer.PopupClosed(); });
 }
 
 TStatusBar* TForm::AddStatusBar() {
@@ -195,12 +170,11 @@ void TForm::setVisible(bool visible) {
 bool TForm::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
-        DropFrameWithoutWindowManager();
-        FollowFrame();
+        Frame.Shown();
         break;
     case QEvent::Move:
     case QEvent::WindowStateChange:
-        FollowFrame();
+        Frame.Follow();
         break;
     case QEvent::LayoutRequest: // the status bar's height changed
         Realign();
@@ -209,69 +183,12 @@ bool TForm::event(QEvent* event) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::MouseMove:
-        FollowPointer(*event);
+        Pointer.Follow(*event);
         break;
     default:
         break;
     }
     return QAbstractScrollArea::event(event);
-}
-
-// Shown with no window manager, the window gets no frame: it is its own outer size from then on.
-// It is shown before it is mapped, so it appears at that size. Resized once created, it has its
-// position stated as the client area's, which a window manager that starts later would keep,
-// framing the window around it unmoved; stated again as the frame's, as the layout gives it,
-// the frame goes there and the client area moves inside it, which FollowFrame sees.
-void TForm::DropFrameWithoutWindowManager() {
-    QWindow* window = windowHandle();
-    if (window == nullptr || FrameReported || FrameSize.isNull() ||
-        !WindowManagerMissing(*window)) {
-        return;
-    }
-    FrameSize = QSize(0, 0);
-    if (windowState() == Qt::WindowNoState) {
-        resize(LaidOuter);
-        window->setFramePosition(pos());
-    }
-}
-
-// The outer size stays the laid-out one until the window system first reports the real frame,
-// also from a window manager that starts after the window was shown without one, so the client
-// area becomes what lies inside it; at a fractional scale the client size may have come back
-// from the window system a pixel smaller, rounded, in the meantime. A maximized, full-screen or
-// restored window then takes what the window manager gives it, whatever its frame.
-void TForm::FollowFrame() {
-    const QWindow* window = windowHandle();
-    if (window == nullptr) {
-        return;
-    }
-    const QMargins margins = window->frameMargins();
-    const QSize reported(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (reported.isNull() || (FrameReported && reported == FrameSize)) {
-        return;
-    }
-    FrameSize = reported;
-    if (!FrameReported && windowState() == Qt::WindowNoState) {
-        resize(ClientWithin(LaidOuter, *window));
-    }
-    FrameReported = true;
-}
-
-// The client size whose device pixels, with the frame's, come nearest to the outer size scaled.
-QSize TForm::ClientWithin(QSize outer, const QWindow& window) const {
-    const std::optional<QMargins> device = DeviceFrameMargins(window);
-    const qreal ratio = devicePixelRatioF();
-    if (!device || ratio == 1) {
-        return outer - FrameSize;
-    }
-    const auto fit = [ratio](int outerSide, int frameSide) {
-        const qreal target = outerSide * ratio - frameSide;
-        const int below = static_cast<int>(std::floor(target / ratio));
-        const auto miss = [&](int client) { return std::abs(qRound(client * ratio) - target); };
-        return miss(below + 1) < miss(below) ? below + 1 : below;
-    };
-    return {fit(outer.width(), device->left() + device->right()),
-            fit(outer.height(), device->top() + device->bottom())};
 }
 
 // The status bar lies in the viewport's bottom margin, so the viewport is the client area above
@@ -295,23 +212,21 @@ void TForm::UpdateScrollRange() {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     int right = 0;
     int bottom = 0;
-    if (AutoScroll) {
-        for (const auto& control : Controls) {
-            const QRect placed = control->BoundsRect().translated(scrolled);
-            right = std::max(right, placed.right() + 1);
-            bottom = std::max(bottom, placed.bottom() + 1);
-        }
+    for (const auto& control : Controls) {
+        const QRect placed = control->BoundsRect().translated(scrolled);
+        right = std::max(right, placed.right() + 1);
+        bottom = std::max(bottom, placed.bottom() + 1);
     }
-    const int docked = StatusBar != nullptr && AutoScroll ? StatusBar->height() : 0;
-    const BarsShown shown = FitBars(size(), BarThickness, QSize(right, bottom + docked));
+    const int docked = StatusBar != nullptr ? StatusBar->height() : 0;
+    const TBarsShown shown = FitBars(size(), BarThickness, QSize(right, bottom + docked));
     const QSize client = ClientSize(size(), BarThickness, shown);
 
     SetRange(*horizontalScrollBar(),
              {shown.Horizontal ? right - client.width() : 0, std::max(1, client.width())});
     SetRange(*verticalScrollBar(), {shown.Vertical ? bottom + docked - client.height() : 0,
                                     std::max(1, client.height())});
-    if (horizontalScrollBarPolicy() != Policy(shown.Horizontal) ||
-        verticalScrollBarPolicy() != Policy(shown.Vertical)) {
+    if (shown.Horizontal != Bars.Horizontal || shown.Vertical != Bars.Vertical) {
+        Bars = shown;
         setHorizontalScrollBarPolicy(Policy(shown.Horizontal));
         setVerticalScrollBarPolicy(Policy(shown.Vertical));
         Realign();
@@ -414,31 +329,10 @@ void TForm::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
-// The made-up Enter, when due, is the first pointer event after the popup closed: the toolkit
-// queues it as the popup goes, and whatever the compositor says comes after it.
-void TForm::FollowPointer(const QEvent& event) {
-    const bool madeUp = std::exchange(MadeUpEnterDue, false);
-    switch (event.type()) {
-    case QEvent::Enter:
-        if (!madeUp) {
-            Pointer = static_cast<const QEnterEvent&>(event).position().toPoint();
-        }
-        break;
-    case QEvent::MouseMove:
-        Pointer = static_cast<const QMouseEvent&>(event).position().toPoint();
-        break;
-    default:
-        Pointer.reset();
-        break;
-    }
-}
-
 // From the keyboard the menu opens at the pointer while it is over the window, else at the
 // client area's corner.
 void TForm::ShowPopupMenuFromKeyboard() {
-    // A move with a button held still reaches the form after it left the window.
-    const bool overWindow = Pointer.has_value() && rect().contains(*Pointer);
-    ShowPopupMenu(mapToGlobal(overWindow ? *Pointer : QPoint(0, 0)));
+    ShowPopupMenu(mapToGlobal(Pointer.Within(rect()).value_or(QPoint(0, 0))));
 }
 
 // The menu opens from the event loop, after the press that asked for it: a menu opened during

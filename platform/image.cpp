@@ -3,7 +3,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
@@ -12,18 +11,12 @@ QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
     }
     const QSize device(static_cast<int>(std::ceil(shown.width() * ratio)),
                        static_cast<int>(std::ceil(shown.height() * ratio)));
-    QImage rendered;
-    if (Draw) {
-        rendered = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        rendered.fill(Qt::transparent);
+    QImage rendered(device, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    {
         QPainter painter(&rendered);
         painter.scale(qreal(device.width()) / Size.width(), qreal(device.height()) / Size.height());
         Draw(painter);
-    } else {
-        rendered = (device == Picture.size()
-                        ? Picture
-                        : Picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     rendered.setDevicePixelRatio(ratio);
     return rendered;
@@ -39,11 +32,6 @@ void TImage::SetStretch(bool stretch) {
     Prepare();
 }
 
-void TImage::SetTransparent(bool transparent) {
-    Transparent = transparent;
-    Prepare();
-}
-
 // A change of picture or setting only marks the painted form stale; it is made again at the
 // next paint, once, however many settings the layout applies.
 void TImage::Prepare() {
@@ -54,15 +42,7 @@ void TImage::Prepare() {
 QImage TImage::Prepared(qreal ratio) const {
     const QSize size =
         Stretch ? QSize(Width(), Height()) : QSize(Picture.Width(), Picture.Height());
-    QImage prepared = Picture.Rendered(size, ratio);
-    if (Transparent && !prepared.isNull()) {
-        const QRgb clear = prepared.pixel(0, prepared.height() - 1);
-        for (int y = 0; y < prepared.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(prepared.scanLine(y));
-            std::replace(line, line + prepared.width(), clear, QRgb{0});
-        }
-    }
-    return prepared;
+    return Picture.Rendered(size, ratio);
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {

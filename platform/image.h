@@ -1,5 +1,4 @@
-// A picture control: a graphic control that shows a bitmap, optionally scaled to its size and
-// with its background colour left out.
+// A picture control: a graphic control that shows a bitmap, optionally scaled to its size.
 #pragma once
 
 #include "platform/graphic_control.h"
@@ -15,9 +14,9 @@ public:
     using Drawing = std::function<void(QPainter&)>;
 
     TBitmap() = default;
-    explicit TBitmap(QImage image) : Size(image.size()), Picture(std::move(image)) {}
     // A picture drawn anew for each resolution, on a transparent background: crisp at any
-    // scale, where a bitmap would be scaled up pixel by pixel.
+    // scale, where a bitmap would be scaled up pixel by pixel. Only what the drawing covers
+    // hides the form beneath.
     TBitmap(QSize size, Drawing drawing) : Size(size), Draw(std::move(drawing)) {}
 
     int Width() const { return Size.width(); }
@@ -27,7 +26,6 @@ public:
 
 private:
     QSize Size;
-    QImage Picture;
     Drawing Draw;
 };
 
@@ -38,8 +36,6 @@ public:
     void SetPicture(TBitmap picture);
     // The picture is scaled to the control's size.
     void SetStretch(bool stretch);
-    // The colour of the picture's bottom-left pixel is not drawn.
-    void SetTransparent(bool transparent);
 
     void Paint(QPainter& painter, const QRect& dirty) override;
 
@@ -51,9 +47,7 @@ private:
     QImage Prepared(qreal ratio) const;
 
     bool Stretch = false;
-    bool Transparent = false;
     TBitmap Picture;
-    // The picture as painted, at the ratio of the screen it was last painted on, its
-    // transparent colour cleared.
+    // The picture as painted, at the ratio of the screen it was last painted on.
     QImage Shown;
 };

@@ -226,10 +226,7 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
         const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
         const QRect textRect = TextRect(panelRect);
         if (const GlyphLine* line = panel.Line(); line && line->Width() <= textRect.width()) {
-            const qreal room = textRect.width() - line->Width();
-            const qreal left = textRect.left() + (panel.Alignment() == taCenter         ? room / 2
-                                                  : panel.Alignment() == taRightJustify ? room
-                                                                                        : 0);
+            const qreal left = textRect.left() + (textRect.width() - line->Width()) / 2;
             const qreal baseline = textRect.top() +
                                    (textRect.height() - RawFont.ascent() - RawFont.descent()) / 2 +
                                    RawFont.ascent();
@@ -237,10 +234,7 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
             continue;
         }
         // Text the bar's font cannot show by itself, or too wide: laid out by Qt, clipped.
-        const Qt::Alignment horizontal = panel.Alignment() == taCenter         ? Qt::AlignHCenter
-                                         : panel.Alignment() == taRightJustify ? Qt::AlignRight
-                                                                               : Qt::AlignLeft;
         painter.setFont(FittedFont);
-        painter.drawText(textRect, static_cast<int>(horizontal | Qt::AlignVCenter), panel.Text());
+        painter.drawText(textRect, Qt::AlignCenter, panel.Text());
     }
 }

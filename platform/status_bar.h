@@ -25,7 +25,8 @@
 class QSizeGrip;
 class TStatusBar;
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// A panel's text is centred: the one alignment the program's panels use.
+enum TAlignment { taCenter };
 
 class TStatusPanel {
 public:
@@ -54,7 +55,7 @@ private:
     TStatusBar& Bar;
     int Index;
     int PanelWidth = 50;
-    TAlignment PanelAlignment = taLeftJustify;
+    TAlignment PanelAlignment = taCenter;
     std::string Utf8Text;
     QString PanelText;
     QString Widest;

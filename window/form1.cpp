@@ -32,7 +32,6 @@ TForm1::TForm1()
     SetBounds(125, 103, animation::DesignOuterWidth, animation::DesignOuterHeight);
     SetCaption("Form1");
     SetColor(clBtnHighlight);
-    SetAutoScroll(true);
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
@@ -43,7 +42,6 @@ TForm1::TForm1()
     Image1->SetBounds(0, 0, 90, 72);
     Image1->SetPicture(PenPicture());
     Image1->SetStretch(true);
-    Image1->SetTransparent(true);
     DescribePicture(*Image1, texts.PenPicture);
 
     StatusBar1->SetHeight(19);

@@ -407,7 +407,7 @@ private slots:
             QVERIFY(Form->State().ArgX > before);
         }
         QCOMPARE(ticks == 0, wrapsAtOnce);
-        Form->Canvas().Pixels(corner.x(), corner.y()) = clBlue;
+        Form->Canvas().Pixels(corner.x(), corner.y()) = animation::clBlue;
         Ticks(1);
 
         QCOMPARE(Form->State().ArgX, 1.0);

@@ -1,0 +1,35 @@
+// The window manager's frame around a form: guessed until the window system reports it, then
+// followed, so that the outer size stays the one the layout asked for.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+class QWindow;
+
+class TFormFrame {
+public:
+    // `window` is the top-level widget framed; it outlives the frame.
+    explicit TFormFrame(QWidget& window);
+
+    // Until the window system reports the frame, it is taken to be that of the desktop the
+    // layout was designed on; with no window manager there is none.
+    QSize Size() const { return FrameSize; }
+    // The outer size the layout asks for, kept until the real frame is known.
+    void Lay(QSize outer) { LaidOuter = outer; }
+
+    // The window was shown.
+    void Shown();
+    // The window moved or changed its state: the frame may have been reported or changed.
+    void Follow();
+
+private:
+    void DropWithoutWindowManager();
+    QSize ClientWithin(QSize outer, const QWindow& handle) const;
+
+    QWidget& Window;
+    QSize FrameSize{8, 27};
+    QSize LaidOuter;
+    // Whether the window system has reported the real frame yet.
+    bool Reported = false;
+};
