@@ -1,9 +1,7 @@
 #include "platform/form.h"
 
-#include "platform/accessible_factory.h"
 #include "platform/device_frame.h"
 #include "platform/device_scale.h"
-#include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
 #include "platform/window_manager.h"
@@ -97,16 +95,11 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     MeasureScrollBars();
     LaidOuter = size() + FrameSize;
     FormCanvas.Resize(size());
-    RegisterAccessible(*this, [this] { return new FormAccessible(*this); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
         if (OnHelp) {
             OnHelp();
         }
     });
-}
-
-TForm::~TForm() {
-    UnregisterAccessible(*this);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

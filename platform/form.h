@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/graphic_control.h"
+#include "platform/picture_description.h"
 #include "platform/status_bar.h"
 
 #include <QAbstractScrollArea>
@@ -19,16 +20,13 @@ class QWindow;
 class TImage;
 class TPopupMenu;
 
-// A picture the form shows, with the name a screen reader gives it.
-struct TPictureDescription {
-    const TImage* Picture;
-    QString Name;
-};
-
 class TForm : public QAbstractScrollArea, private TControlHost {
+    // A screen reader's view of a form is made for this class, and so for every form derived
+    // from it.
+    Q_OBJECT
+
 public:
     TForm();
-    ~TForm() override;
 
     // Outer position and size, frame and caption bar included.
     void SetBounds(int left, int top, int width, int height);

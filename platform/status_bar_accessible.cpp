@@ -14,6 +14,8 @@ StatusBarAccessible::StatusBarAccessible(TStatusBar& bar)
       }) {
     Pacer.setSingleShot(true);
     Pacer.callOnTimeout([this] { TellPending(); });
+    QObject::connect(&bar, &TStatusBar::PanelTextChanged, &Listening,
+                     [this](int index) { TextChanged(index); });
 }
 
 int StatusBarAccessible::childCount() const {
@@ -28,7 +30,11 @@ int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return Panels.IndexOf(child);
 }
 
+// While no assistive technology listens, a new text costs this check only.
 void StatusBarAccessible::TextChanged(int index) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
     if (static_cast<int>(Paces.size()) <= index) {
         Paces.resize(static_cast<std::size_t>(index) + 1);
     }
@@ -70,16 +76,5 @@ void StatusBarAccessible::TellPending() {
     }
     if (nextWait != std::numeric_limits<qint64>::max()) {
         Pacer.start(static_cast<int>(nextWait));
-    }
-}
-
-void AnnouncePanelText(TStatusBar& bar, int index) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    // The bar registers how its interface is made from its constructor on, so the one Qt
-    // holds for it is always ours.
-    if (QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(&bar)) {
-        static_cast<StatusBarAccessible*>(barInterface)->TextChanged(index);
     }
 }

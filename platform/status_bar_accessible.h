@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include <vector>
@@ -24,14 +25,13 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    void TextChanged(int index);
-
 private:
     struct Pace {
         QElapsedTimer Told;
         bool Pending = false;
     };
 
+    void TextChanged(int index);
     void Tell(int index);
     void TellPending();
 
@@ -39,8 +39,7 @@ private:
     mutable AccessibleParts Panels;
     std::vector<Pace> Paces;
     QTimer Pacer;
+    // The context of the connection to the bar's news: it goes with this interface, which Qt
+    // may let go of before the bar.
+    QObject Listening;
 };
-
-// Called on every change of a panel's text; costs a check only while no assistive technology
-// listens.
-void AnnouncePanelText(TStatusBar& bar, int index);
