@@ -1,7 +1,7 @@
 // What a status panel's new text costs on every tick, and the share of it that goes to telling
-// screen readers: nothing but a check while no assistive technology listens. Runs on the
-// offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility bus
-// and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
+// screen readers: the signal's own look for receivers while no assistive technology listens. Runs
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility
+// bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
 #include "platform/accessible_factory.h"
 #include "platform/status_bar.h"
 
@@ -27,10 +27,6 @@ public:
         Status->setGeometry(0, 498, 739, 19);
         Window.show();
         QApplication::processEvents();
-        // A listener reads the bar, and so gets its interface made, before it hears its news.
-        if (QAccessible::isActive()) {
-            QAccessible::queryAccessibleInterface(Status);
-        }
     }
     TStatusBar& Status1() { return *Status; }
 

@@ -14,8 +14,24 @@ StatusBarAccessible::StatusBarAccessible(TStatusBar& bar)
       }) {
     Pacer.setSingleShot(true);
     Pacer.callOnTimeout([this] { TellPending(); });
-    QObject::connect(&bar, &TStatusBar::PanelTextChanged, &Listening,
-                     [this](int index) { TextChanged(index); });
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
+}
+
+StatusBarAccessible::~StatusBarAccessible() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// Qt makes the bar's interface when the bar is shown, whether or not anyone listens. While no
+// one does, a new text costs only the signal's own look for receivers, about 100 instructions;
+// through a connection it cost 260, 3.4 % of Timer1Timer (callgrind, offscreen, sine, speed 1).
+void StatusBarAccessible::accessibilityActiveChanged(bool active) {
+    if (!active) {
+        QObject::disconnect(Subscription);
+    } else if (!Subscription) {
+        Subscription = QObject::connect(&Bar, &TStatusBar::PanelTextChanged, &Listening,
+                                        [this](int index) { TextChanged(index); });
+    }
 }
 
 int StatusBarAccessible::childCount() const {
@@ -30,11 +46,7 @@ int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return Panels.IndexOf(child);
 }
 
-// While no assistive technology listens, a new text costs this check only.
 void StatusBarAccessible::TextChanged(int index) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
     if (static_cast<int>(Paces.size()) <= index) {
         Paces.resize(static_cast<std::size_t>(index) + 1);
     }

@@ -14,12 +14,13 @@
 
 class TStatusBar;
 
-class StatusBarAccessible : public QAccessibleWidget {
+class StatusBarAccessible : public QAccessibleWidget, private QAccessible::ActivationObserver {
 public:
     // A panel is told of at most this often; a newer text waits for the end of the interval.
     static constexpr int PaceMs = 500;
 
     explicit StatusBarAccessible(TStatusBar& bar);
+    ~StatusBarAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -31,6 +32,8 @@ private:
         bool Pending = false;
     };
 
+    // The bar's news are heard while an assistive technology listens.
+    void accessibilityActiveChanged(bool active) override;
     void TextChanged(int index);
     void Tell(int index);
     void TellPending();
@@ -42,4 +45,5 @@ private:
     // The context of the connection to the bar's news: it goes with this interface, which Qt
     // may let go of before the bar.
     QObject Listening;
+    QMetaObject::Connection Subscription;
 };
