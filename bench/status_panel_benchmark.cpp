@@ -1,9 +1,9 @@
 // What a status panel's new text costs on every tick, and the share of it that goes to telling
-// screen readers: nothing but a check while no assistive technology listens. Runs on the
-// offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility bus
-// and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
+// screen readers: the signal's own look for receivers while no assistive technology listens. Runs
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility
+// bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
+#include "platform/accessible_factory.h"
 #include "platform/status_bar.h"
-#include "platform/status_bar_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,10 +47,11 @@ void PanelTextChange(benchmark::State& run) {
     run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
 }
 
-void AnnouncePanelTextAlone(benchmark::State& run) {
+// The news of the change alone, as the panel gives it after redrawing.
+void PanelNewsAlone(benchmark::State& run) {
     Bar bar;
     for (auto _ : run) {
-        AnnouncePanelText(bar.Status1(), 1);
+        emit bar.Status1().PanelTextChanged(1);
     }
     run.SetLabel(QAccessible::isActive() ? "screen reader listening" : "no one listening");
 }
@@ -58,7 +59,7 @@ void AnnouncePanelTextAlone(benchmark::State& run) {
 } // namespace
 
 BENCHMARK(PanelTextChange);
-BENCHMARK(AnnouncePanelTextAlone);
+BENCHMARK(PanelNewsAlone);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv{argv[0], nullptr};
     QApplication application(toolkitArgc, toolkitArgv.data());
+    InstallAccessibleFactory();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

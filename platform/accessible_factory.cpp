@@ -1,35 +1,38 @@
 #include "platform/accessible_factory.h"
 
-#include <QAccessible>
-#include <QObject>
+#include "platform/form.h"
+#include "platform/form_accessible.h"
+#include "platform/status_bar.h"
+#include "platform/status_bar_accessible.h"
 
-#include <unordered_map>
+#include <QAccessible>
 
 namespace {
 
-// Qt's accessibility has one factory list for the whole process, so the registrations are one
-// table too.
-std::unordered_map<const QObject*, std::function<QAccessibleInterface*()>>& Registered() {
-    static std::unordered_map<const QObject*, std::function<QAccessibleInterface*()>> table;
-    return table;
+// The interface `make` gives a Control, when Qt asks for the Control class itself.
+template <class Control, class Make>
+QAccessibleInterface* MadeFor(const QString& className, QObject* object, Make make) {
+    if (className != QLatin1StringView(Control::staticMetaObject.className())) {
+        return nullptr;
+    }
+    Control* control = qobject_cast<Control*>(object);
+    return control != nullptr ? make(*control) : nullptr;
 }
 
-QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
-    const auto found = Registered().find(object);
-    return found != Registered().end() ? found->second() : nullptr;
+// Qt asks with the name of each class of the object, the most derived first: a form of the
+// program's own, such as TForm1, is asked for as TForm.
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+    if (QAccessibleInterface* form = MadeFor<TForm>(className, object, [](TForm& made) {
+            return new FormAccessible(made, made.DescribedPictures());
+        })) {
+        return form;
+    }
+    return MadeFor<TStatusBar>(className, object,
+                               [](TStatusBar& made) { return new StatusBarAccessible(made); });
 }
 
 } // namespace
 
-void RegisterAccessible(QObject& object, std::function<QAccessibleInterface*()> create) {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateInterface);
-        return true;
-    }();
-    static_cast<void>(installed);
-    Registered()[&object] = std::move(create);
-}
-
-void UnregisterAccessible(const QObject& object) {
-    Registered().erase(&object);
+void InstallAccessibleFactory() {
+    QAccessible::installFactory(CreateInterface);
 }

@@ -1,14 +1,6 @@
 // Makes the status bar's panels and the form's pictures visible to screen readers.
 #pragma once
 
-#include <functional>
-
-class QAccessibleInterface;
-class QObject;
-
-// Our controls declare no meta-object of their own, so Qt cannot tell them from the toolkit
-// class they derive from: each one registers how its interface is made, and the factory finds
-// it by the object's address.
-void RegisterAccessible(QObject& object, std::function<QAccessibleInterface*()> create);
-// From the start of the object's destructor on, Qt gets no interface made for it.
-void UnregisterAccessible(const QObject& object);
+// Gives Qt's accessibility the interfaces of our controls. Called once the application object
+// exists: Qt forgets its factories with it, and keeps one of each however often it is given.
+void InstallAccessibleFactory();

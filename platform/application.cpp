@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/environment_defaults.h"
 #include "platform/startup_messages.h"
 
@@ -19,6 +20,7 @@ void TApplication::Initialize() {
     SetEnvironmentDefaults();
     HoldStartupMessages();
     Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    InstallAccessibleFactory();
     RequireUsableScreen();
     ReplayStartupMessages();
     DisplayGuard = std::make_unique<LostDisplayGuard>();

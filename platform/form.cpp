@@ -1,8 +1,6 @@
 #include "platform/form.h"
 
-#include "platform/accessible_factory.h"
 #include "platform/device_scale.h"
-#include "platform/form_accessible.h"
 #include "platform/key_text.h"
 #include "platform/popup_menu.h"
 
@@ -80,16 +78,11 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     MeasureScrollBars();
     Frame.Lay(size() + Frame.Size());
     FormCanvas.Resize(size());
-    RegisterAccessible(*this, [this] { return new FormAccessible(*this); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
         if (OnHelp) {
             OnHelp();
         }
     });
-}
-
-TForm::~TForm() {
-    UnregisterAccessible(*this);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/form_frame.h"
 #include "platform/graphic_control.h"
+#include "platform/picture_description.h"
 #include "platform/pointer_tracker.h"
 #include "platform/status_bar.h"
 
@@ -20,12 +21,6 @@
 class TImage;
 class TPopupMenu;
 
-// A picture the form shows, with the name a screen reader gives it.
-struct TPictureDescription {
-    const TImage* Picture;
-    QString Name;
-};
-
 // The scroll bars a form shows.
 struct TBarsShown {
     bool Horizontal = false;
@@ -33,9 +28,12 @@ struct TBarsShown {
 };
 
 class TForm : public QAbstractScrollArea, private TControlHost {
+    // A screen reader's view of a form is made for this class, and so for every form derived
+    // from it.
+    Q_OBJECT
+
 public:
     TForm();
-    ~TForm() override;
 
     // Outer position and size, frame and caption bar included.
     void SetBounds(int left, int top, int width, int height);

@@ -1,26 +1,24 @@
-// The form as a screen reader sees it: a window named by its caption, holding its widgets and,
-// as graphics, the pictures it paints.
+// A form as a screen reader sees it: a window named by its caption, holding its widgets and,
+// as graphics after them, the pictures it paints.
 #pragma once
 
 #include "platform/accessible_part.h"
+#include "platform/picture_description.h"
 
 #include <QAccessibleWidget>
 
 #include <vector>
 
-class TForm;
-
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(TForm& form);
+    // The pictures are read when asked for, so that one described later is told of too.
+    FormAccessible(QWidget& form, const std::vector<TPictureDescription>& pictures);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    std::vector<QAccessibleInterface*> WidgetChildren() const;
-
-    TForm& Form;
+    const std::vector<TPictureDescription>& Described;
     mutable AccessibleParts Pictures;
 };

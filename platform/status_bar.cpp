@@ -1,8 +1,6 @@
 #include "platform/status_bar.h"
 
-#include "platform/accessible_factory.h"
 #include "platform/device_scale.h"
-#include "platform/status_bar_accessible.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -76,18 +74,13 @@ void TStatusPanel::SetText(std::string_view text) {
     PanelText.truncate(end - PanelText.constData());
     Relay();
     Bar.PanelChanged(Index);
-    AnnouncePanelText(Bar, Index);
+    emit Bar.PanelTextChanged(Index);
 }
 
 TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
-    RegisterAccessible(*this, [this] { return new StatusBarAccessible(*this); });
-}
-
-TStatusBar::~TStatusBar() {
-    UnregisterAccessible(*this);
 }
 
 // A form that shows its bar learns of the new height from the toolkit's layout request.

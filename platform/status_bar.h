@@ -65,9 +65,11 @@ private:
 };
 
 class TStatusBar : public QWidget {
+    // For the signal, and for the screen reader's view that is made for this class.
+    Q_OBJECT
+
 public:
     explicit TStatusBar(QWidget* form);
-    ~TStatusBar() override;
 
     void SetHeight(int height);
     TStatusPanel& AddPanel();
@@ -85,6 +87,10 @@ public:
     const QFont& PanelFont() const { return FittedFont; }
     const QRawFont& TextFont() const { return RawFont; }
     void FitFont();
+
+signals:
+    // Emitted by a panel whose text changed; a text written again as it was is no change.
+    void PanelTextChanged(int index);
 
 protected:
     bool event(QEvent* event) override;

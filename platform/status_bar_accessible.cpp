@@ -14,6 +14,24 @@ StatusBarAccessible::StatusBarAccessible(TStatusBar& bar)
       }) {
     Pacer.setSingleShot(true);
     Pacer.callOnTimeout([this] { TellPending(); });
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
+}
+
+StatusBarAccessible::~StatusBarAccessible() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// Qt makes the bar's interface when the bar is shown, whether or not anyone listens. While no
+// one does, a new text costs only the signal's own look for receivers, about 100 instructions;
+// through a connection it cost 260, 3.4 % of Timer1Timer (callgrind, offscreen, sine, speed 1).
+void StatusBarAccessible::accessibilityActiveChanged(bool active) {
+    if (!active) {
+        QObject::disconnect(Subscription);
+    } else if (!Subscription) {
+        Subscription = QObject::connect(&Bar, &TStatusBar::PanelTextChanged, &Listening,
+                                        [this](int index) { TextChanged(index); });
+    }
 }
 
 int StatusBarAccessible::childCount() const {
@@ -70,19 +88,5 @@ void StatusBarAccessible::TellPending() {
     }
     if (nextWait != std::numeric_limits<qint64>::max()) {
         Pacer.start(static_cast<int>(nextWait));
-    }
-}
-
-void AnnouncePanelText(TStatusBar& bar, int index) {
-    // No screen reader reads a bar not yet shown. Asking Qt whether one listens starts its
-    // accessibility bridge, which waits 11 to 29 ms on the session bus: the form has it start
-    // once its window is on the way to the screen (TForm::setVisible).
-    if (!bar.isVisible() || !QAccessible::isActive()) {
-        return;
-    }
-    // The bar registers how its interface is made from its constructor on, so the one Qt
-    // holds for it is always ours.
-    if (QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(&bar)) {
-        static_cast<StatusBarAccessible*>(barInterface)->TextChanged(index);
     }
 }

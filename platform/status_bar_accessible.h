@@ -7,24 +7,24 @@
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include <vector>
 
 class TStatusBar;
 
-class StatusBarAccessible : public QAccessibleWidget {
+class StatusBarAccessible : public QAccessibleWidget, private QAccessible::ActivationObserver {
 public:
     // A panel is told of at most this often; a newer text waits for the end of the interval.
     static constexpr int PaceMs = 500;
 
     explicit StatusBarAccessible(TStatusBar& bar);
+    ~StatusBarAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-
-    void TextChanged(int index);
 
 private:
     struct Pace {
@@ -32,6 +32,9 @@ private:
         bool Pending = false;
     };
 
+    // The bar's news are heard while an assistive technology listens.
+    void accessibilityActiveChanged(bool active) override;
+    void TextChanged(int index);
     void Tell(int index);
     void TellPending();
 
@@ -39,8 +42,8 @@ private:
     mutable AccessibleParts Panels;
     std::vector<Pace> Paces;
     QTimer Pacer;
+    // The context of the connection to the bar's news: it goes with this interface, which Qt
+    // may let go of before the bar.
+    QObject Listening;
+    QMetaObject::Connection Subscription;
 };
-
-// Called on every change of a panel's text; costs a check only while no assistive technology
-// listens.
-void AnnouncePanelText(TStatusBar& bar, int index);

@@ -4,6 +4,7 @@
 #include "bench/window/report.h"
 #include "bench/window/tick_recorder.h"
 #include "bench/window/timing_application.h"
+#include "platform/accessible_factory.h"
 #include "window/form1.h"
 
 #include <QTimer>
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv{argv[0], nullptr};
     TimingApplication application(toolkitArgc, toolkitArgv.data());
+    InstallAccessibleFactory();
 
     TForm1 form;
     Form1 = &form;

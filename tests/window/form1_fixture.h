@@ -1,14 +1,17 @@
 // The main window as the widget tests start from it.
 #pragma once
 
+#include "platform/accessible_factory.h"
 #include "window/form1.h"
 
 #include <QTest>
 
 #include <memory>
 
-// Built from its layout, its creation event fired, not shown.
+// Built from its layout, its creation event fired, not shown; a screen reader sees it as it
+// sees the program's.
 inline std::unique_ptr<TForm1> CreatedForm1() {
+    InstallAccessibleFactory();
     auto form = std::make_unique<TForm1>();
     form->Create();
     return form;
