@@ -51,8 +51,9 @@ StartXServer() {
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     # In a sanitizer build, LeakSanitizer would report the caches libdbus keeps until exit (Qt
-    # on X11 loads it), and the exit status would no longer be the program's.
-    echo 'leak:libdbus-1.so' >"$WorkDir/leak-suppressions"
+    # on X11 loads it), and the exit status would no longer be the program's. So would the
+    # blocks that glib leaves when GTK, under Qt's gtk3 theme, finds no session bus.
+    printf 'leak:libdbus-1.so\nleak:libglib-2.0.so\n' >"$WorkDir/leak-suppressions"
     export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
 }
 
