@@ -125,6 +125,46 @@ HasOuterSize() {
         [ $((ClientWidth + FrameWidth)) -eq "$1" ] && [ $((ClientHeight + FrameHeight)) -eq "$2" ]
 }
 
+# RedPixels LEFT TOP WIDTH HEIGHT: how many pure red pixels, the trail's dots, the screen shows in
+# that rectangle.
+RedPixels() {
+    import -window root png:- |
+        convert - -crop "${3}x${4}+$1+$2" +repage -fill black +opaque red -fill white -opaque red \
+            -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
+}
+
+# TrailHasDots COUNT LEFT TOP WIDTH HEIGHT: the pen has left at least COUNT red pixels there.
+TrailHasDots() {
+    [ "$(RedPixels "${@:2}")" -ge "$1" ]
+}
+
+# The speed panel's inside at scale 1, in client coordinates: the panels end at 300, 370, 440 and
+# 510, and the bar of 19 px lies at the bottom of the client area.
+readonly SpeedPanelLeft=442 SpeedPanelWidth=66 SpeedPanelHeight=15 SpeedPanelAbove=17
+
+# Prints a fingerprint of the speed panel of the client area measured last, as it is on screen.
+SpeedPanel() {
+    import -window root -crop "${SpeedPanelWidth}x${SpeedPanelHeight}+$((ClientLeft + SpeedPanelLeft))+$((
+        ClientTop + ClientHeight - SpeedPanelAbove))" rgb:- | md5sum
+}
+
+PanelIs() {
+    [ "$(SpeedPanel)" = "$1" ]
+}
+
+PanelIsNot() {
+    [ "$(SpeedPanel)" != "$1" ]
+}
+
+# ChangeSpeed COMMAND...: runs COMMAND, which sends one speed key, and waits until the speed panel
+# shows the new speed, so that the program has acted on the key.
+ChangeSpeed() {
+    local before
+    before=$(SpeedPanel)
+    "$@"
+    WaitFor 5 "the speed panel to change after $*" PanelIsNot "$before"
+}
+
 VisibleWindowCount() {
     xdotool search --onlyvisible --pid "$ProgramPid" 2>/dev/null | wc -l
 }

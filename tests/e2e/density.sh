@@ -24,9 +24,14 @@ Main() {
     ChooseCurve 1
     Activate
     xdotool type --delay 50 rr
-    sleep 3
-    import -window root "$WorkDir/screen.png"
     MeasureWindow || Fail "the window has no frame"
+    local side bar
+    side=$(awk -v s="$Scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
+    bar=$(awk -v s="$Scale" 'BEGIN { print int(19 * s + 0.999) }')
+    # About three seconds at speed 3: enough dots for a sliver of one to show.
+    WaitFor 10 "a trail of 180 dots" TrailHasDots $((180 * side * side)) "$ClientLeft" \
+        "$ClientTop" "$ClientWidth" $((ClientHeight - bar))
+    import -window root "$WorkDir/screen.png"
     local outer
     for outer in "$((ClientWidth + FrameWidth)) 747" "$((ClientHeight + FrameHeight)) 544"; do
         # shellcheck disable=SC2086 # two numbers
@@ -36,9 +41,6 @@ Main() {
                 "is not 747x544 scaled (client ${ClientWidth}x$ClientHeight, frame ${FrameWidth}x$FrameHeight)"
     done
     Log "outer size $((ClientWidth + FrameWidth))x$((ClientHeight + FrameHeight)) at scale $Scale"
-    local side bar
-    side=$(awk -v s="$Scale" 'BEGIN { r = int(s + 0.5); print (r < 1 ? 1 : r) }')
-    bar=$(awk -v s="$Scale" 'BEGIN { print int(19 * s + 0.999) }')
     "$DensityCheck" "$WorkDir/screen.png" "$ClientLeft" "$ClientTop" "$ClientWidth" \
         $((ClientHeight - bar)) "$side" ||
         Fail "at scale $Scale the screenshot in $WorkDir/screen.png fails; program log:" \

@@ -21,8 +21,9 @@ Main() {
     WaitForWindow 10 Form1
     WaitUntilFramed 10
     ChooseCurve 1
-    # Let it draw, so that the loss comes in the middle of ticks and repaints.
-    sleep 1
+    # The pen is drawing, so that the loss comes in the middle of ticks and repaints.
+    WaitFor 10 "the pen to draw" TrailHasDots 20 "$ClientLeft" "$ClientTop" "$ClientWidth" \
+        $((ClientHeight - 19))
     case $Way in
     kill-server) StopProcesses "$OpenboxPid" "$XvfbPid" ;;
     windowkill) xdotool windowkill "$Wid" ;;

@@ -52,8 +52,7 @@ Main() {
     StartXSession 1280x1024x24
     StartGraphpen
     ChooseCurve 1
-    # About 190 ticks: a trail of well over a hundred dots.
-    sleep 3
+    WaitForTrail
     CheckSpeedUp
     CloseGraphpen
     Log "PASS"

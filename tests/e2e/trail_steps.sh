@@ -2,7 +2,7 @@
 # The sourcing script sets the variables named below.
 # shellcheck disable=SC2154
 # Steps shared by the end-to-end tests that watch the sine trail on screenshots of the screen,
-# on top of tests/session.sh. Sourced, not run. The sourcing script defines TypeIntoProgram TEXT
+# on top of tests/x11_session.sh. Sourced, not run. The sourcing script defines TypeIntoProgram TEXT
 # and sets TrailCheck, ClientLeft, ClientTop, ClientWidth, ClientHeight, OuterWidth and
 # OuterHeight.
 
@@ -30,9 +30,17 @@ Check() {
     NewestX=$(grep -o 'newest_x=[-0-9]*' <<<"$summary" | cut -d= -f2)
 }
 
+# WaitForTrail: the pen has left a trail of well over a hundred dots, about three seconds at
+# speed 1, so that the first pass is checked on a long stretch of the curve.
+WaitForTrail() {
+    WaitFor 10 "a trail of 120 dots" TrailHasDots 120 "$ClientLeft" "$ClientTop" "$ClientWidth" \
+        $((ClientHeight - 19))
+}
+
 # The pen crosses about 38 px a second at speed 1 and 230 px at speed 6; the first wipe comes
 # near x = 647. Both pairs of shots are taken well before it, and a wipe would show as the newest
-# dot moving left.
+# dot moving left. The pauses between the shots of a pair are durations, not conditions: each
+# pair measures a speed over that time.
 CheckSpeedUp() {
     Shoot before1
     Check first-pass
@@ -42,8 +50,11 @@ CheckSpeedUp() {
     Check first-pass
     local x2=$NewestX t2=$ShotTime
 
-    TypeIntoProgram rrrrr
-    sleep 0.3
+    local key
+    for key in r r r r r; do
+        ChangeSpeed TypeIntoProgram "$key"
+    done
+    Log "speed 6 on the speed panel"
     Shoot after1
     Check on-curve
     local x3=$NewestX t3=$ShotTime

@@ -9,29 +9,10 @@ set -euo pipefail
 source "$(dirname "$0")/../x11_session.sh"
 
 readonly Graphpen=$1
-# The speed panel's inside, in client coordinates: the panels end at 300, 370, 440 and 510, and
-# the bar of 19 px lies at the bottom of the client area.
-readonly PanelLeft=442 PanelWidth=66 PanelHeight=15 PanelAbove=17
-
-# Prints a fingerprint of the speed panel as it is on screen now.
-SpeedPanel() {
-    import -window root -crop "${PanelWidth}x${PanelHeight}+$((ClientLeft + PanelLeft))+$((
-        ClientTop + ClientHeight - PanelAbove))" rgb:- | md5sum
-}
-
-PanelIs() {
-    [ "$(SpeedPanel)" = "$1" ]
-}
-
-PanelIsNot() {
-    [ "$(SpeedPanel)" != "$1" ]
-}
-
-# Sends the keys, then gives the next ticks time to show a changed speed.
+# Press KEYS: sends a case, a list of xdotool key names.
 Press() {
-    # shellcheck disable=SC2086 # a case is a list of xdotool key names
+    # shellcheck disable=SC2086 # a list of key names
     xdotool key --delay 40 $1
-    sleep 0.3
 }
 
 Main() {
@@ -48,7 +29,8 @@ Main() {
     WaitFor 10 "the designed outer size" HasOuterSize 747 544
     ChooseCurve 1
     Activate
-    Press "r r"
+    ChangeSpeed Press r
+    ChangeSpeed Press r
     local atThree
     atThree=$(SpeedPanel)
 
@@ -57,6 +39,11 @@ Main() {
     local keys
     for keys in "${cases[@]}"; do
         Press "$keys"
+        # A plain r and e after the case, which the program handles after it: the panel that
+        # comes back to speed 3 shows that the case changed nothing.
+        Press r
+        Poll 2 PanelIsNot "$atThree" || Fail "\"$keys\" lowered the speed, or r did nothing"
+        Press e
         Poll 2 PanelIs "$atThree" || Fail "\"$keys\" changed the speed"
         Log "\"$keys\" changed nothing"
     done

@@ -109,15 +109,44 @@ PopupClosed() {
     [ "$(grep -c 'xdg_popup@[0-9]*\.destroy()' "$ProgramLog")" -gt "$PopupsClosed" ]
 }
 
-# PointAt X Y: moves the pointer there in two steps, from outside weston's window and back in;
-# weston sometimes misses the first motion in its window and keeps the pointer where it was.
+# The pointer event the program last had from the compositor, as WAYLAND_DEBUG logs it.
+LastPointerEvent() {
+    grep -Eo 'wl_pointer@[0-9]+\.(enter|leave|motion)\(.*' "$ProgramLog" | tail -n 1
+}
+
+# PointerOver X Y: the program last heard of the pointer at X,Y of its surface.
+PointerOver() {
+    [[ "$(LastPointerEvent)" =~ \.(enter|motion)\(.*\ $1\.0+,\ $2\.0+\)$ ]]
+}
+
+PointerAway() {
+    [[ "$(LastPointerEvent)" == *.leave\(* ]]
+}
+
+# MovePointer X Y: from outside weston's window back in to X,Y, then one pixel on; weston
+# sometimes misses the first motion in its window and keeps the pointer where it was.
+MovePointer() {
+    xdotool mousemove 1100 900 mousemove "$1" "$2" mousemove_relative 1 1
+}
+
+# PointAt X Y: the pointer ends one pixel right of and below X,Y, and the program knows it is
+# there, or that it is away from its window. A move that weston missed is logged and made once
+# more.
 PointAt() {
-    xdotool mousemove 1100 900
-    sleep 0.1
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool mousemove_relative 1 1
-    sleep 0.2
+    local border=$(((OuterWidth - ClientWidth) / 2))
+    local titleBar=$((OuterHeight - ClientHeight - border))
+    local x=$(($1 + 1 - ClientLeft + border)) y=$(($2 + 1 - ClientTop + titleBar))
+    local arrived=(PointerOver "$x" "$y")
+    if ((x < 0 || y < 0 || x >= OuterWidth || y >= OuterHeight)); then
+        arrived=(PointerAway)
+    fi
+    MovePointer "$1" "$2"
+    if ! Poll 2 "${arrived[@]}"; then
+        Log "the pointer did not reach $1,$2 in 2 s (the program last had $(LastPointerEvent));" \
+            "moving it again"
+        MovePointer "$1" "$2"
+        WaitFor 5 "the pointer at $1,$2" "${arrived[@]}"
+    fi
 }
 
 # Right-click in the client area, then Down and Return pick the first item without depending
@@ -153,6 +182,8 @@ MenuKeyOpensAt() {
     CountPopups
     xdotool key Menu
     WaitFor 5 "the popup menu from the Menu key, $1" PopupOpened
+    # Only for the screenshot kept for a reader, which the check does not read: a pause for
+    # weston to show the menu, whose drawing the log does not tell.
     sleep 0.3
     import -window root "$WorkDir/menu-key-$1.png"
     anchor=$(LastPopupAnchor)
@@ -225,6 +256,7 @@ CheckHelpWindow() {
     read -r surface toplevel < <(grep -o 'xdg_surface@[0-9]*\.get_toplevel(new id xdg_toplevel@[0-9]*' \
         "$ProgramLog" | tail -n 1 | sed 's/xdg_surface@\([0-9]*\).*@\([0-9]*\)/\1 \2/')
     WaitFor 5 "the help window's geometry" MoreOf "xdg_surface@$surface\.set_window_geometry" 0
+    # Only for the screenshot kept for a reader, as with the menu.
     sleep 0.3
     import -window root "$WorkDir/help.png"
     size=$(grep -o "xdg_toplevel@$toplevel\.set_min_size([0-9, ]*)" "$ProgramLog" | tail -n 1 |
@@ -265,8 +297,7 @@ Main() {
     WaitForProgramWindow
     CheckIdentityAndSize
     ChooseSine
-    # About 190 ticks: a trail of well over a hundred dots.
-    sleep 3
+    WaitForTrail
     CheckSpeedUp
     CheckMenuKey
     CheckHelpWindow

@@ -57,13 +57,13 @@ Maximize() {
     wmctrl -i -r "$Wid" -b add,maximized_vert,maximized_horz
     WaitFor 10 "the maximized state" IsMaximized
     WaitFor 10 "the window to fill the screen" FitsScreen
-    # Openbox drops the state when a program resizes itself; give it the time to do so.
-    sleep 1
+    import -window root "$WorkDir/maximized.png"
+    WaitFor 30 "the pen beyond x = 760" PenBeyond 760
+    # Openbox drops the state when a program resizes itself; by now the program has drawn many
+    # ticks at the new width, so a resize of its own would have come.
     IsMaximized || Fail "the window lost its maximized state"
     FitsScreen || Fail "the maximized window does not fit the screen:" \
         "client ${ClientWidth}x$ClientHeight at $ClientLeft,$ClientTop, frame ${FrameWidth}x$FrameHeight"
-    import -window root "$WorkDir/maximized.png"
-    WaitFor 30 "the pen beyond x = 760" PenBeyond 760
     Log "maximized: ${ClientWidth}x$ClientHeight inside the frame, the pen went beyond x = 760"
 
     wmctrl -i -r "$Wid" -b remove,maximized_vert,maximized_horz
@@ -77,9 +77,12 @@ Maximize() {
 # opened it: the two presses make a double click for the toolkit.
 RightClickTwice() {
     MeasureWindow
+    # Durations, not conditions: the second click must come within the double-click time of the
+    # first, and the keys after the menu has grabbed the keyboard.
     xdotool mousemove $((ClientLeft + 300)) $((ClientTop + 200)) \
         click 3 sleep 0.1 key Down Return sleep 0.05 click 3
     WaitFor 3 "the menu after the second right click" PopupIsOpen
+    # That the menu stays open shows only over a span of time.
     sleep 0.5
     PopupIsOpen || Fail "the menu closed at once after the second right click"
     import -window root "$WorkDir/second-menu.png"
@@ -156,6 +159,8 @@ HelpWindow() {
     [ "$extents" = "0, 0, 0, 0" ] || Fail "openbox framed the help window ($extents), with" \
         "minimize and maximize on its title bar"
     read -r left top width _ < <(WindowGeometry "$HelpWid")
+    # The steps of the drag are apart in time, as a hand's are, so that the toolkit sees a press,
+    # moves and a release rather than one jump.
     xdotool mousemove $((left + 60)) $((top + 20)) mousedown 1 sleep 0.2 \
         mousemove_relative 40 30 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
     WaitFor 5 "the help window to follow a drag on its caption" \
