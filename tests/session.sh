@@ -127,11 +127,20 @@ Forget() {
     unset "ProcessNames[$1]" "ProcessLogs[$1]"
 }
 
+# StopProcess PID: asks the process to end, again each second while it runs, since a child
+# asked right after its start may lose the signal, and ends it for good after 5 s; then reaps it.
 StopProcess() {
-    if IsRunning "$1"; then
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
+    local tick=0
+    while IsRunning "$1"; do
+        if [ "$tick" -eq 100 ]; then
+            kill -KILL "$1" 2>/dev/null || true
+        elif [ $((tick % 20)) -eq 0 ]; then
+            kill "$1" 2>/dev/null || true
+        fi
+        tick=$((tick + 1))
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null || true
 }
 
 # StopProcesses PID...: ends those of the given processes that still run, in that order.

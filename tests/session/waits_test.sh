@@ -11,7 +11,7 @@ set -euo pipefail
 Session=$(cd "$(dirname "$0")/.." && pwd)/session.sh
 readonly Session
 # Longer than any case takes when it passes; a wait that should end early and does not shows
-# as a timeout in the output.
+# as a timeout in the output, and a case that hangs ends after twice as long with status 124.
 readonly Long=60
 
 # The start of every case, run with the path of tests/session.sh as $1.
@@ -40,7 +40,8 @@ Failures=0
 Expect() {
     local name=$1 expected=$2 script=$3 output status=0 pattern problems=()
     shift 3
-    output=$(bash -c "set -euo pipefail; $Prelude $script" case "$Session" 2>&1) || status=$?
+    output=$(timeout $((2 * Long)) bash -c "set -euo pipefail; $Prelude $script" case "$Session" 2>&1) ||
+        status=$?
     [ "$status" -eq "$expected" ] || problems+=("status $status, $expected expected")
     for pattern in "$@"; do
         if [[ $pattern == '!'* ]]; then
@@ -79,6 +80,13 @@ Expect "WaitForExit still depends on the others" 1 \
 Expect "a stopped process fails no wait" 0 \
     "StartWorker; StopProcesses \"\$Worker\"; Poll 1 false || echo 'timed out'" \
     '^timed out$'
+Expect "StopProcesses asks again when the first request is lost" 0 \
+    "bash -c 'trap \"trap - TERM\" TERM; echo ready >\"\$1\"; while :; do sleep 0.05; done' \\
+        worker \"\$WorkDir/ready\" &
+    Started \$! worker
+    WaitFor $Long 'the worker' test -s \"\$WorkDir/ready\"
+    StopProcesses \$!; echo stopped" \
+    '^stopped$'
 Expect "a timeout shows what every running process does" 1 \
     "StartWorker; WaitFor $Long 'its log' LogWritten; WaitFor 1 'the sky' false" \
     'FAIL: timed out after 1 s waiting for the sky$' \
