@@ -246,10 +246,25 @@ DescribeRunning() {
     local pid
     for pid in "${SessionPids[@]}"; do
         if IsRunning "$pid"; then
-            printf '\n  %s (pid %s) %s; %s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
-                "$(LogTail "$pid" "  ")"
+            printf '\n  %s (pid %s) %s; %s%s' "${ProcessNames[$pid]}" "$pid" "$(ProcessState "$pid")" \
+                "$(LogTail "$pid" "  ")" "$(ThreadsWaiting "$pid")"
         fi
     done
+}
+
+# ThreadsWaiting PID: for a process that may be stuck, a line for each thread with its state and
+# the kernel function it sleeps in (a lock, a poll, a pipe), then, where gdb is installed, the
+# call stacks of all threads: what a hang that a loaded machine shows only rarely needs.
+ThreadsWaiting() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '\n    thread %s %s: state %s, waits in %s' "${task##*/}" "$(cat "$task/comm" 2>/dev/null)" \
+            "$(sed 's/.*) //; s/ .*//' "$task/stat" 2>/dev/null)" "$(cat "$task/wchan" 2>/dev/null)"
+    done
+    if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$1" -batch -ex 'thread apply all bt' 2>/dev/null |
+            grep -E '^(Thread|#)' | while IFS= read -r line; do printf '\n      %s' "$line"; done
+    fi
 }
 
 # ProcessState PID: whether the running process runs, sleeps or is stopped, and the CPU time it
