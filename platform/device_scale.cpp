@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QTransform>
 
+qreal PaintedRatio(const QPainter& painter) {
+    return painter.paintEngine()->paintDevice()->devicePixelRatioF();
+}
+
 void ScaleToDevicePixels(QPainter& painter) {
-    // The engine's device is where the pixels go, also when a widget paints into a grab.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const qreal ratio = PaintedRatio(painter);
     const QTransform applied = painter.deviceTransform();
     const qreal scale = applied.m11();
     if (scale == ratio || scale <= 0) {

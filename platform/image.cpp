@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
-#include <QPaintEngine>
+#include "platform/device_scale.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -46,9 +47,8 @@ QImage TImage::Prepared(qreal ratio) const {
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {
-    // Painted again only for a screen of another ratio, not on every move. The engine's device
-    // is where the pixels go; the painter's own is the widget, also when it paints elsewhere.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    // Painted again only for a screen of another ratio, not on every move.
+    const qreal ratio = PaintedRatio(painter);
     if (Shown.isNull() || Shown.devicePixelRatio() != ratio) {
         Shown = Prepared(ratio);
     }
