@@ -2,7 +2,7 @@
 // screen readers: the signal's own look for receivers while no assistive technology listens. Runs
 // on the offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility
 // bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
-#include "platform/accessible_factory.h"
+#include "accessibility/accessible_factory.h"
 #include "platform/status_bar.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "platform/colours.h"
 #include "platform/form_frame.h"
 #include "platform/graphic_control.h"
-#include "platform/picture_description.h"
+#include "accessibility/picture_description.h"
 #include "platform/pointer_tracker.h"
 #include "platform/status_bar.h"
 

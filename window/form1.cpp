@@ -4,7 +4,7 @@
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
 #include "animation/status_texts.h"
-#include "window/desktop_identity.h"
+#include "desktop/desktop_identity.h"
 #include "window/help_window.h"
 #include "window/pen_picture.h"
 #include "window/user_texts.h"

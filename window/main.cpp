@@ -1,5 +1,5 @@
-#include "platform/application.h"
-#include "window/desktop_identity.h"
+#include "window/application.h"
+#include "desktop/desktop_identity.h"
 #include "window/form1.h"
 
 int main() {

@@ -4,7 +4,7 @@
 #include "bench/window/report.h"
 #include "bench/window/tick_recorder.h"
 #include "bench/window/timing_application.h"
-#include "platform/accessible_factory.h"
+#include "accessibility/accessible_factory.h"
 #include "window/form1.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The main window as the widget tests start from it.
 #pragma once
 
-#include "platform/accessible_factory.h"
+#include "accessibility/accessible_factory.h"
 #include "window/form1.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The application object: starts the toolkit, holds the forms, runs the message loop.
 #pragma once
 
-#include "platform/destroyed_window.h"
-#include "platform/display_loss.h"
+#include "desktop/destroyed_window.h"
+#include "desktop/display_loss.h"
 #include "platform/form.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // as graphics after them, the pictures it paints.
 #pragma once
 
-#include "platform/accessible_part.h"
-#include "platform/picture_description.h"
+#include "accessibility/accessible_part.h"
+#include "accessibility/picture_description.h"
 
 #include <QAccessibleWidget>
 

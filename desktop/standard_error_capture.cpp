@@ -1,4 +1,4 @@
-#include "platform/standard_error_capture.h"
+#include "desktop/standard_error_capture.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

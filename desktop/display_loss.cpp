@@ -1,4 +1,4 @@
-#include "platform/display_loss.h"
+#include "desktop/display_loss.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
-#include "platform/accessible_factory.h"
+#include "accessibility/accessible_factory.h"
 
 #include "platform/form.h"
-#include "platform/form_accessible.h"
+#include "accessibility/form_accessible.h"
 #include "platform/status_bar.h"
-#include "platform/status_bar_accessible.h"
+#include "accessibility/status_bar_accessible.h"
 
 #include <QAccessible>
 

@@ -1,8 +1,8 @@
-#include "platform/application.h"
+#include "window/application.h"
 
-#include "platform/accessible_factory.h"
-#include "platform/environment_defaults.h"
-#include "platform/startup_messages.h"
+#include "accessibility/accessible_factory.h"
+#include "desktop/environment_defaults.h"
+#include "desktop/startup_messages.h"
 
 TApplication Application;
 

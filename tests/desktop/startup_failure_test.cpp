@@ -1,6 +1,6 @@
 // When no platform can start, the user reads one line that names the platform and the reason
 // the toolkit gave, not the toolkit's long report nor a wrong guess such as "no display".
-#include "platform/startup_messages.h"
+#include "desktop/startup_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/desktop_identity.h"
+#include "desktop/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "platform/status_bar_accessible.h"
+#include "accessibility/status_bar_accessible.h"
 
 #include "platform/status_bar.h"
 

@@ -1,4 +1,4 @@
-#include "platform/destroyed_window.h"
+#include "desktop/destroyed_window.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // With no session bus to join, the program must not let libdbus start one (a daemon that stays
 // behind); with a bus the user set or runs in XDG_RUNTIME_DIR, screen readers must still reach
 // it, so the address is left as libdbus would find it.
-#include "platform/environment_defaults.h"
+#include "desktop/environment_defaults.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 // What is written straight to the standard error while the toolkit starts must reach the user
 // unchanged when the start succeeds: nothing lost or reordered, and no writer blocked, however
 // much it writes.
-#include "platform/standard_error_capture.h"
+#include "desktop/standard_error_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/accessible_part.h"
+#include "accessibility/accessible_part.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/environment_defaults.h"
+#include "desktop/environment_defaults.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 // is the entry's file name, and the icon comes from the theme when installed, else from the
 // copy built into the program.
 #include "tests/window/form1_fixture.h"
-#include "window/desktop_identity.h"
+#include "desktop/desktop_identity.h"
 
 #include <QApplication>
 #include <QDir>

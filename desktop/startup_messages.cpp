@@ -1,6 +1,6 @@
-#include "platform/startup_messages.h"
+#include "desktop/startup_messages.h"
 
-#include "platform/standard_error_capture.h"
+#include "desktop/standard_error_capture.h"
 
 #include <QGuiApplication>
 #include <QMessageLogContext>

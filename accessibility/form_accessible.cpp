@@ -1,4 +1,4 @@
-#include "platform/form_accessible.h"
+#include "accessibility/form_accessible.h"
 
 #include "platform/image.h"
 

@@ -3,7 +3,7 @@
 // listener.
 #pragma once
 
-#include "platform/accessible_part.h"
+#include "accessibility/accessible_part.h"
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
