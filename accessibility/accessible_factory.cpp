@@ -23,7 +23,7 @@ QAccessibleInterface* MadeFor(const QString& className, QObject* object, Make ma
 // program's own, such as TForm1, is asked for as TForm.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
     if (QAccessibleInterface* form = MadeFor<TForm>(className, object, [](TForm& made) {
-            return new FormAccessible(made, made.DescribedPictures());
+            return new FormAccessible(made);
         })) {
         return form;
     }

@@ -1,20 +1,20 @@
 #include "accessibility/form_accessible.h"
 
-#include "platform/image.h"
+#include "platform/form.h"
 
-FormAccessible::FormAccessible(QWidget& form, const std::vector<TPictureDescription>& pictures)
-    : QAccessibleWidget(&form, QAccessible::Window), Described(pictures),
-      Pictures(form, QAccessible::Graphic, [&pictures](int index) {
-          const auto described = [&pictures, index]() -> const TPictureDescription& {
-              return pictures[static_cast<std::size_t>(index)];
+FormAccessible::FormAccessible(TForm& form)
+    : QAccessibleWidget(&form, QAccessible::Window), Form(form),
+      Pictures(form, QAccessible::Graphic, [&form](int index) {
+          const auto image = [&form, index]() -> const TImage& {
+              return *form.Images()[static_cast<std::size_t>(index)];
           };
-          return AccessiblePartSource{[described] { return described().Name; },
+          return AccessiblePartSource{[image] { return image().Name(); },
                                       {},
-                                      [described] { return described().Picture->BoundsRect(); }};
+                                      [image] { return image().BoundsRect(); }};
       }) {}
 
 int FormAccessible::childCount() const {
-    return QAccessibleWidget::childCount() + static_cast<int>(Described.size());
+    return QAccessibleWidget::childCount() + static_cast<int>(Form.Images().size());
 }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
@@ -23,7 +23,7 @@ QAccessibleInterface* FormAccessible::child(int index) const {
         return QAccessibleWidget::child(index);
     }
     const int picture = index - widgets;
-    return picture < static_cast<int>(Described.size()) ? Pictures.Part(picture) : nullptr;
+    return picture < static_cast<int>(Form.Images().size()) ? Pictures.Part(picture) : nullptr;
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {

@@ -3,22 +3,22 @@
 #pragma once
 
 #include "accessibility/accessible_part.h"
-#include "accessibility/picture_description.h"
 
 #include <QAccessibleWidget>
 
 #include <vector>
 
+class TForm;
+
 class FormAccessible : public QAccessibleWidget {
 public:
-    // The pictures are read when asked for, so that one described later is told of too.
-    FormAccessible(QWidget& form, const std::vector<TPictureDescription>& pictures);
+    explicit FormAccessible(TForm& form);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    const std::vector<TPictureDescription>& Described;
+    TForm& Form;
     mutable AccessibleParts Pictures;
 };

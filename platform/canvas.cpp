@@ -18,22 +18,21 @@ QRect OutwardRect(const QRect& rect, qreal scale) {
 
 } // namespace
 
-TCanvas::Pixel& TCanvas::Pixel::operator=(TColor colour) {
-    QImage& image = Canvas.Backing;
-    const QRect block = Canvas.DotRect(X, Y) & image.rect();
-    if (!block.isEmpty()) {
-        const QRgb rgb = ToQColor(colour).rgb();
-        for (int y = block.top(); y <= block.bottom(); ++y) {
-            for (int x = block.left(); x <= block.right(); ++x) {
-                image.setPixel(x, y, rgb);
-            }
-        }
-        Canvas.Surface.update(Canvas.LogicalRect(block));
-    }
-    return *this;
-}
-
 TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
+
+void TCanvas::SetPixel(int x, int y, TColor colour) {
+    const QRect block = DotRect(x, y) & Backing.rect();
+    if (block.isEmpty()) {
+        return;
+    }
+    const QRgb rgb = ToQColor(colour).rgb();
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        for (int column = block.left(); column <= block.right(); ++column) {
+            Backing.setPixel(column, row, rgb);
+        }
+    }
+    Surface.update(LogicalRect(block));
+}
 
 QRect TCanvas::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),

@@ -12,21 +12,10 @@ class QWidget;
 
 class TCanvas {
 public:
-    // One pixel, written as `Canvas.Pixels(x, y) = colour`; outside the surface it does nothing.
-    class Pixel {
-    public:
-        Pixel(TCanvas& canvas, int x, int y) : Canvas(canvas), X(x), Y(y) {}
-        Pixel& operator=(TColor colour);
-
-    private:
-        TCanvas& Canvas;
-        int X;
-        int Y;
-    };
-
     TCanvas(QWidget& surface, TColor background);
 
-    Pixel Pixels(int x, int y) { return Pixel(*this, x, y); }
+    // Outside the surface it does nothing.
+    void SetPixel(int x, int y, TColor colour);
     // Fills with the background colour.
     void FillRect(const QRect& rect);
 

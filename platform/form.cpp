@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include "platform/device_scale.h"
-#include "platform/key_text.h"
 #include "platform/popup_menu.h"
 
 #include <QContextMenuEvent>
@@ -54,6 +53,14 @@ void SetRange(QScrollBar& bar, BarRange range) {
 
 Qt::ScrollBarPolicy Policy(bool shown) {
     return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+// The press's text, or none when the press is a shortcut: Alt or Super held without AltGr, which
+// some systems report as Alt besides. Ctrl chords type a control character, which steers nothing.
+QString TypedText(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool shortcut = modifiers & (Qt::AltModifier | Qt::MetaModifier);
+    return shortcut && !(modifiers & Qt::GroupSwitchModifier) ? QString() : event.text();
 }
 
 } // namespace
@@ -122,6 +129,10 @@ void TForm::SetColor(TColor color) {
 void TForm::SetPopupMenu(TPopupMenu* menu) {
     PopupMenu = menu;
     connect(menu, &QMenu::aboutToHide, this, [this] { Pointer.PopupClosed(); });
+}
+
+TImage* TForm::AddImage() {
+    return FormImages.emplace_back(std::make_unique<TImage>(*this)).get();
 }
 
 TStatusBar* TForm::AddStatusBar() {
@@ -199,14 +210,14 @@ void TForm::Realign() {
     }
 }
 
-// The content's extent, in coordinates scrolled back to the origin: the controls' right and
+// The content's extent, in coordinates scrolled back to the origin: the pictures' right and
 // bottom edges, and below them the status bar.
 void TForm::UpdateScrollRange() {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     int right = 0;
     int bottom = 0;
-    for (const auto& control : Controls) {
-        const QRect placed = control->BoundsRect().translated(scrolled);
+    for (const auto& image : FormImages) {
+        const QRect placed = image->BoundsRect().translated(scrolled);
         right = std::max(right, placed.right() + 1);
         bottom = std::max(bottom, placed.bottom() + 1);
     }
@@ -226,13 +237,9 @@ void TForm::UpdateScrollRange() {
     }
 }
 
-void TForm::ControlMoved(const TGraphicControl& control, const QRect& before) {
-    viewport()->update(RepaintRect(before.united(control.BoundsRect())));
+void TForm::ImageMoved(const QRect& before, const QRect& after) {
+    viewport()->update(RepaintRect(before.united(after)));
     UpdateScrollRange();
-}
-
-void TForm::ControlChanged(const TGraphicControl& control) {
-    viewport()->update(RepaintRect(control.BoundsRect()));
 }
 
 // Qt clips a widget's paint with the widget's device pixel ratio, which it keeps to 1/65536,
@@ -246,11 +253,11 @@ QRect TForm::RepaintRect(const QRect& rect) const {
     return apart ? rect.adjusted(-1, -1, 1, 1) : rect;
 }
 
-// The dots move with the content; the controls keep their place on it.
+// The dots move with the content; the pictures keep their place on it.
 void TForm::scrollContentsBy(int dx, int dy) {
     FormCanvas.Scroll(dx, dy);
-    for (const auto& control : Controls) {
-        control->ShiftBy(dx, dy);
+    for (const auto& image : FormImages) {
+        image->ShiftBy(dx, dy);
     }
 }
 
@@ -265,9 +272,9 @@ void TForm::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Paint(painter, dirty);
-    for (const auto& control : Controls) {
-        if (control->BoundsRect().intersects(dirty)) {
-            control->Paint(painter, dirty);
+    for (const auto& image : FormImages) {
+        if (image->BoundsRect().intersects(dirty)) {
+            image->Paint(painter, dirty);
         }
     }
     if (!FirstFramePainted) {
@@ -336,5 +343,5 @@ void TForm::ShowPopupMenu(const QPoint& globalPosition) {
         return;
     }
     QMetaObject::invokeMethod(
-        this, [this, globalPosition] { PopupMenu->Popup(globalPosition); }, Qt::QueuedConnection);
+        this, [this, globalPosition] { PopupMenu->popup(globalPosition); }, Qt::QueuedConnection);
 }

@@ -1,13 +1,12 @@
-// A top-level window whose client area is a canvas with graphic controls painted over it, a
-// status bar docked at the bottom, scroll bars that follow the controls, and a popup menu. It
-// scrolls automatically: a scroll bar appears while a control reaches beyond the client area.
+// A top-level window whose client area is a canvas with pictures painted over it, a status bar
+// docked at the bottom, scroll bars that follow the pictures, and a popup menu. It scrolls
+// automatically: a scroll bar appears while a picture reaches beyond the client area.
 #pragma once
 
 #include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/form_frame.h"
-#include "platform/graphic_control.h"
-#include "accessibility/picture_description.h"
+#include "platform/image.h"
 #include "platform/pointer_tracker.h"
 #include "platform/status_bar.h"
 
@@ -18,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class TImage;
 class TPopupMenu;
 
 // The scroll bars a form shows.
@@ -27,7 +25,7 @@ struct TBarsShown {
     bool Vertical = false;
 };
 
-class TForm : public QAbstractScrollArea, private TControlHost {
+class TForm : public QAbstractScrollArea {
     // A screen reader's view of a form is made for this class, and so for every form derived
     // from it.
     Q_OBJECT
@@ -50,22 +48,14 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
     TCanvas& Canvas() { return FormCanvas; }
 
-    // A graphic control on this form, owned by it and painted in its list's order.
-    template <class Control> Control* InsertControl() {
-        auto control = std::make_unique<Control>(static_cast<TControlHost&>(*this));
-        Control* inserted = control.get();
-        Controls.push_back(std::move(control));
-        return inserted;
-    }
+    // A picture on this form, owned by it and painted in the order added.
+    TImage* AddImage();
+    const std::vector<std::unique_ptr<TImage>>& Images() const { return FormImages; }
+    // A picture of this form moved from `before` to `after`, or changed its look in place: both
+    // rectangles are repainted and the scroll bars fitted.
+    void ImageMoved(const QRect& before, const QRect& after);
     // The form's status bar, docked to the bottom of the client area.
     TStatusBar* AddStatusBar();
-
-    void DescribePicture(const TImage& picture, const QString& name) {
-        PictureDescriptions.push_back({&picture, name});
-    }
-    const std::vector<TPictureDescription>& DescribedPictures() const {
-        return PictureDescriptions;
-    }
 
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
@@ -92,8 +82,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void ControlMoved(const TGraphicControl& control, const QRect& before) override;
-    void ControlChanged(const TGraphicControl& control) override;
     // A rectangle of the client area to repaint, widened where Qt rounds it two ways.
     QRect RepaintRect(const QRect& rect) const;
 
@@ -108,12 +96,11 @@ private:
     bool FirstFramePainted = false;
     TCanvas FormCanvas;
     QSize BarThickness;
-    // The form sets each bar always on or always off, as the controls need it: with Qt's "as
+    // The form sets each bar always on or always off, as the pictures need it: with Qt's "as
     // needed" a bar arrives one event late.
     TBarsShown Bars;
-    std::vector<std::unique_ptr<TGraphicControl>> Controls;
+    std::vector<std::unique_ptr<TImage>> FormImages;
     TStatusBar* StatusBar = nullptr;
     TPopupMenu* PopupMenu = nullptr;
-    std::vector<TPictureDescription> PictureDescriptions;
     TPointerTracker Pointer;
 };

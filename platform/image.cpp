@@ -1,10 +1,30 @@
 #include "platform/image.h"
 
 #include "platform/device_scale.h"
+#include "platform/form.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// Keeps a rectangle's far edge within int for Qt, whatever the assigned position.
+constexpr int PlacementLimit = 1 << 24;
+
+int Placeable(int edge) {
+    return std::clamp(edge, -PlacementLimit, PlacementLimit);
+}
+
+int SaturatedSum(int edge, int delta) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(edge) + delta, Limits::min(), Limits::max()));
+}
+
+} // namespace
 
 QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
     if (Size.isEmpty() || shown.isEmpty()) {
@@ -23,34 +43,44 @@ QImage TBitmap::Rendered(QSize shown, qreal ratio) const {
     return rendered;
 }
 
+QRect TImage::BoundsRect() const {
+    return {QPoint(Placeable(LeftEdge), Placeable(TopEdge)), Size};
+}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+    const QRect before = BoundsRect();
+    LeftEdge = left;
+    TopEdge = top;
+    Size = QSize(std::max(0, width), std::max(0, height));
+    Shown = QImage();
+    Form.ImageMoved(before, BoundsRect());
+}
+
+void TImage::ShiftBy(int dx, int dy) {
+    MoveTo(SaturatedSum(LeftEdge, dx), SaturatedSum(TopEdge, dy));
+}
+
+void TImage::MoveTo(int left, int top) {
+    if (left == LeftEdge && top == TopEdge) {
+        return;
+    }
+    const QRect before = BoundsRect();
+    LeftEdge = left;
+    TopEdge = top;
+    Form.ImageMoved(before, BoundsRect());
+}
+
 void TImage::SetPicture(TBitmap picture) {
     Picture = std::move(picture);
-    Prepare();
-}
-
-void TImage::SetStretch(bool stretch) {
-    Stretch = stretch;
-    Prepare();
-}
-
-// A change of picture or setting only marks the painted form stale; it is made again at the
-// next paint, once, however many settings the layout applies.
-void TImage::Prepare() {
     Shown = QImage();
-    Changed();
-}
-
-QImage TImage::Prepared(qreal ratio) const {
-    const QSize size =
-        Stretch ? QSize(Width(), Height()) : QSize(Picture.Width(), Picture.Height());
-    return Picture.Rendered(size, ratio);
+    Form.ImageMoved(BoundsRect(), BoundsRect());
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {
     // Painted again only for a screen of another ratio, not on every move.
     const qreal ratio = PaintedRatio(painter);
     if (Shown.isNull() || Shown.devicePixelRatio() != ratio) {
-        Shown = Prepared(ratio);
+        Shown = Picture.Rendered(Size, ratio);
     }
     const QRect bounds = BoundsRect();
     const QRect part = dirty & bounds;

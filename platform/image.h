@@ -1,12 +1,16 @@
-// A picture control: a graphic control that shows a bitmap, optionally scaled to its size.
+// A picture control: it has no window of its own, only a place on its form's client area, where
+// the form paints it over the canvas. The picture is scaled to the control's size.
 #pragma once
 
-#include "platform/graphic_control.h"
-
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
+
+class QPainter;
+class TForm;
 
 class TBitmap {
 public:
@@ -19,8 +23,6 @@ public:
     // hides the form beneath.
     TBitmap(QSize size, Drawing drawing) : Size(size), Draw(std::move(drawing)) {}
 
-    int Width() const { return Size.width(); }
-    int Height() const { return Size.height(); }
     // The picture shown at `shown` pixels, `ratio` device pixels to a pixel.
     QImage Rendered(QSize shown, qreal ratio) const;
 
@@ -29,25 +31,43 @@ private:
     Drawing Draw;
 };
 
-class TImage : public TGraphicControl {
+class TImage {
 public:
-    using TGraphicControl::TGraphicControl;
+    explicit TImage(TForm& form) : Form(form) {}
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    // The edges as assigned, in client coordinates; an assignment of the current value does
+    // nothing.
+    int Left() const { return LeftEdge; }
+    int Top() const { return TopEdge; }
+    void SetLeft(int left) { MoveTo(left, TopEdge); }
+    void SetTop(int top) { MoveTo(LeftEdge, top); }
+    void SetBounds(int left, int top, int width, int height);
+    // Moves by (dx, dy), as when the form's content scrolls; the edges saturate at the limits.
+    void ShiftBy(int dx, int dy);
+    // Where the control lies. Far beyond any screen it is kept at a distance whose far edges
+    // still fit an int, out of sight all the same.
+    QRect BoundsRect() const;
 
     void SetPicture(TBitmap picture);
-    // The picture is scaled to the control's size.
-    void SetStretch(bool stretch);
+    // What a screen reader calls the picture.
+    const QString& Name() const { return SpokenName; }
+    void SetName(const QString& name) { SpokenName = name; }
 
-    void Paint(QPainter& painter, const QRect& dirty) override;
-
-protected:
-    void Resized() override { Prepare(); }
+    // Paints the control in its place; the painter is the form's, clipped to what is repainted.
+    void Paint(QPainter& painter, const QRect& dirty);
 
 private:
-    void Prepare();
-    QImage Prepared(qreal ratio) const;
+    void MoveTo(int left, int top);
 
-    bool Stretch = false;
+    TForm& Form;
+    int LeftEdge = 0;
+    int TopEdge = 0;
+    QSize Size;
     TBitmap Picture;
-    // The picture as painted, at the ratio of the screen it was last painted on.
+    QString SpokenName;
+    // The picture as painted, at the ratio of the screen it was last painted on; made again at
+    // the next paint after a change, once, however many settings the layout applies.
     QImage Shown;
 };

@@ -1,13 +1,5 @@
 #include "platform/popup_menu.h"
 
-TMenuItem::TMenuItem(const QString& caption, QObject* owner) : QAction(caption, owner) {
-    connect(this, &QAction::triggered, this, [this] {
-        if (OnClick) {
-            OnClick();
-        }
-    });
-}
-
 TPopupMenu::TPopupMenu(QWidget* owner) : QMenu(owner) {
     // A click closes the menu before the item fires; an item pressed in another way, as by a
     // screen reader's action, leaves it open unless it is closed here.

@@ -1,23 +1,12 @@
-// A context menu of plain items, each with a click event.
+// A context menu of plain items; an item's click is its QAction::triggered.
 #pragma once
 
 #include <QAction>
 #include <QMenu>
 
-#include <functional>
-
-class TMenuItem : public QAction {
-public:
-    TMenuItem(const QString& caption, QObject* owner);
-
-    std::function<void()> OnClick;
-};
+using TMenuItem = QAction;
 
 class TPopupMenu : public QMenu {
 public:
     explicit TPopupMenu(QWidget* owner);
-
-    void Add(TMenuItem* item) { addAction(item); }
-    // Opens without blocking: the timer keeps ticking while the menu is open.
-    void Popup(const QPoint& globalPosition) { popup(globalPosition); }
 };

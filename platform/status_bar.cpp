@@ -47,11 +47,6 @@ void TStatusPanel::SetWidth(int width) {
     Bar.FitFont();
 }
 
-void TStatusPanel::SetAlignment(TAlignment alignment) {
-    PanelAlignment = alignment;
-    Bar.PanelChanged(Index);
-}
-
 void TStatusPanel::Relay() {
     Laid = Glyphs.Lay(PanelText, Bar.TextFont());
 }

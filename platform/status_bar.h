@@ -25,17 +25,13 @@
 class QSizeGrip;
 class TStatusBar;
 
-// A panel's text is centred: the one alignment the program's panels use.
-enum TAlignment { taCenter };
-
+// A panel of the bar; its text is centred.
 class TStatusPanel {
 public:
     TStatusPanel(TStatusBar& bar, int index) : Bar(bar), Index(index) {}
 
     int Width() const { return PanelWidth; }
     void SetWidth(int width);
-    TAlignment Alignment() const { return PanelAlignment; }
-    void SetAlignment(TAlignment alignment);
     const QString& Text() const { return PanelText; }
     // The text laid out for drawing, when the bar's font has all its glyphs.
     const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
@@ -55,7 +51,6 @@ private:
     TStatusBar& Bar;
     int Index;
     int PanelWidth = 50;
-    TAlignment PanelAlignment = taCenter;
     std::string Utf8Text;
     QString PanelText;
     QString Widest;

@@ -41,14 +41,11 @@ TForm1::TForm1()
 
     Image1->SetBounds(0, 0, 90, 72);
     Image1->SetPicture(PenPicture());
-    Image1->SetStretch(true);
-    DescribePicture(*Image1, texts.PenPicture);
+    Image1->SetName(texts.PenPicture);
 
     StatusBar1->SetHeight(19);
     for (const int width : {300, 70, 70, 70, 50}) {
-        TStatusPanel& panel = StatusBar1->AddPanel();
-        panel.SetWidth(width);
-        panel.SetAlignment(taCenter);
+        StatusBar1->AddPanel().SetWidth(width);
     }
     // What the pen shows in use: a few pixels left of or below the window, and the top speed.
     StatusBar1->Panel(animation::XPanel).SetWidestText(WidestCoordinate(animation::XPrefix));
@@ -67,10 +64,8 @@ TForm1::TForm1()
 }
 
 TMenuItem* TForm1::AddCurveItem(const animation::CurveEntry& curve, void (TForm1::*handler)()) {
-    auto* item = new TMenuItem(QString::fromUtf8(curve.Caption), PopupMenu1);
+    TMenuItem* item = PopupMenu1->addAction(QString::fromUtf8(curve.Caption), this, handler);
     item->setObjectName(QString::fromUtf8(curve.MenuItemName));
-    item->OnClick = [this, handler] { (this->*handler)(); };
-    PopupMenu1->Add(item);
     return item;
 }
 

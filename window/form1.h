@@ -20,7 +20,7 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    TImage* Image1 = InsertControl<TImage>();
+    TImage* Image1 = AddImage();
     TTimer* Timer1 = new TTimer(this);
     TStatusBar* StatusBar1 = AddStatusBar();
     TPopupMenu* PopupMenu1 = new TPopupMenu(this);

@@ -35,7 +35,7 @@ void Form1View::FillClient() {
 }
 
 void Form1View::PlotDot(std::int32_t x, std::int32_t y, animation::Colour colour) {
-    Form.Canvas().Pixels(x, y) = colour;
+    Form.Canvas().SetPixel(x, y, colour);
 }
 
 void Form1View::SetPanelText(int panel, std::string_view text) {

@@ -168,7 +168,7 @@ private slots:
     // A screen reader presses an item through its action; the menu must close as after a
     // click, or it would stay open over the drawing with the keyboard grabbed.
     void menuItemPressedByActionClosesMenuAndChooses() {
-        Form->PopupMenu1->Popup(Form->mapToGlobal(QPoint(100, 100)));
+        Form->PopupMenu1->popup(Form->mapToGlobal(QPoint(100, 100)));
         QVERIFY(QTest::qWaitForWindowExposed(Form->PopupMenu1));
         QAccessibleInterface* menu = Accessible(Form->PopupMenu1);
         QCOMPARE(menu->childCount(), 4);

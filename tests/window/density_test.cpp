@@ -58,7 +58,7 @@ private slots:
             dots.emplace_back(10 + 11 * i, 20 + i);
         }
         for (const QPoint& dot : dots) {
-            Form->Canvas().Pixels(dot.x(), dot.y()) = animation::clRed;
+            Form->Canvas().SetPixel(dot.x(), dot.y(), animation::clRed);
         }
         const QImage shown = Shown();
         for (const QPoint& dot : dots) {

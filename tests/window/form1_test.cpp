@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(Form->windowTitle(), QString("Form1"));
         QCOMPARE(Form->Image1->Left(), 0);
         QCOMPARE(Form->Image1->Top(), 242);
-        QCOMPARE(QSize(Form->Image1->Width(), Form->Image1->Height()), QSize(90, 72));
+        QCOMPARE(Form->Image1->BoundsRect().size(), QSize(90, 72));
         QVERIFY(!Form->Timer1->Enabled());
         QCOMPARE(Form->Timer1->Interval(), 1);
     }
@@ -151,7 +151,6 @@ private slots:
         const int rights[] = {300, 370, 440, 510, 739};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(bar.PanelRect(i).right() + 1, rights[i]);
-            QCOMPARE(bar.Panel(i).Alignment(), taCenter);
         }
         for (int i = 0; i < 4; ++i) {
             QVERIFY(bar.Panel(i).Text().isEmpty());
@@ -407,7 +406,7 @@ private slots:
             QVERIFY(Form->State().ArgX > before);
         }
         QCOMPARE(ticks == 0, wrapsAtOnce);
-        Form->Canvas().Pixels(corner.x(), corner.y()) = animation::clBlue;
+        Form->Canvas().SetPixel(corner.x(), corner.y(), animation::clBlue);
         Ticks(1);
 
         QCOMPARE(Form->State().ArgX, 1.0);
