@@ -9,10 +9,13 @@
 using TColor = animation::Colour;
 
 inline constexpr TColor clWhite = 0xFFFFFF;
-// The button highlight, the colour the layout gives the drawing surface. It is white on every
-// desktop, not the theme's: the trail's four colours are fixed, and on a dark theme's highlight
-// (#4b4b4b) they had a contrast of 2.2, 1.7, 1.0 and 1.1 to 1, so that blue and purple could
-// not be seen at all. Against white the least is red's, 4.0 to 1.
+// The button highlight, the colour the layout gives the drawing surface: white on every desktop,
+// not the theme's, for the trail's fixed colours need a light surface (docs/performance.md has
+// the contrasts on a dark theme).
 inline constexpr TColor clBtnHighlight = clWhite;
 
-QColor ToQColor(TColor colour);
+// Red in the low byte.
+inline QColor ToQColor(TColor colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}

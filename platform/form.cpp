@@ -148,11 +148,9 @@ void TForm::Create() {
     }
 }
 
-// The window is mapped before its children are shown. A child shown first asks Qt whether a
-// screen reader listens, which starts Qt's accessibility bridge: it waits on the session bus,
-// 10 to 23 ms where the bus is found through dbus-launch, and it did so before the window
-// system had been asked to map the window. Shown after the window, the bridge's wait and the
-// window manager's work on the new window overlap: the first frame came 8 ms sooner.
+// The window is mapped before its children are shown: a child shown first starts Qt's
+// accessibility bridge, whose wait on the session bus then held the mapping back (the first
+// frame's figures are in docs/performance.md).
 void TForm::setVisible(bool visible) {
     if (!visible || isVisible()) {
         QAbstractScrollArea::setVisible(visible);

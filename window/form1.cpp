@@ -99,8 +99,8 @@ void TForm1::FormHelp() {
     Help->activateWindow();
 }
 
-// Made after the first frame, which does not show it: finding the icon (the theme's, else the
-// bundled PNG through the image plugins) held the first frame back by 3.6 to 7.8 ms.
+// After the first frame, which does not show the icon: finding it held that frame back (the
+// figure is in docs/performance.md).
 void TForm1::FormFirstFrame() {
     ClaimWindowIcon();
 }
