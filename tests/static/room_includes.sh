@@ -37,7 +37,8 @@ done < <(ProjectFiles '*.h' '*.cpp')
 
 for file in "${!Includes[@]}"; do
     for included in ${Includes[$file]}; do
-        if [[ " ${Includes[$included]-} " == *" $file "* ]]; then
+        # Each pair once, from the file that sorts first.
+        if [[ $file < $included && " ${Includes[$included]-} " == *" $file "* ]]; then
             echo "$file and $included include each other" >&2
             failures=$((failures + 1))
         fi
