@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -85,11 +84,6 @@ TForm::TForm() : FormCanvas(*viewport(), clBtnHighlight) {
     MeasureScrollBars();
     Frame.Lay(size() + Frame.Size());
     FormCanvas.Resize(size());
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
-        if (OnHelp) {
-            OnHelp();
-        }
-    });
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -59,8 +59,6 @@ public:
 
     std::function<void()> OnCreate;
     std::function<void(char32_t)> OnKeyPress;
-    // F1: a key, not a character, so OnKeyPress never sees it.
-    std::function<void()> OnHelp;
     // Once, from the event loop, when the form's first frame is on the screen: for work the
     // first frame does not show.
     std::function<void()> OnFirstFrame;

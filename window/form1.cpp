@@ -9,6 +9,8 @@
 #include "window/pen_picture.h"
 #include "window/user_texts.h"
 
+#include <QShortcut>
+
 #include <string>
 #include <string_view>
 
@@ -35,7 +37,9 @@ TForm1::TForm1()
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
-    OnHelp = [this] { FormHelp(); };
+    // F1 is a key, not a character: FormKeyPress never sees it.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &TForm1::FormHelp);
     OnFirstFrame = [this] { FormFirstFrame(); };
     const UserTexts& texts = TextsFor(QLocale::system());
 
