@@ -1,0 +1,144 @@
+# shellcheck shell=bash
+# A private headless sway, a compositor that draws the frames of its windows itself, for the
+# scripts that run a program on it as a native Wayland client; on top of tests/session.sh (which
+# this sources). Sourced, not run.
+#
+#   source tests/sway_session.sh
+#   BeginSession e2e.sway "${GRAPHPEN_E2E_KEEP:-0}"
+#   RequireTools "${SwaySessionTools[@]}"
+#   StartSwaySession                      # sway on one headless output of 1280x720
+#   StartSwayProgram "$WorkDir/graphpen.log" "$(RunnableBySwayUser "$Graphpen")"
+#   WaitForSwayWindow 10 "$AppId"         # sets the window's figures, see MeasureSwayWindow
+#   SwayType -s 300 -k Menu               # keys through a virtual keyboard
+#   SwayScreenshot "$WorkDir/shot.png"
+#   SwayMessage "[app_id=\"$AppId\"] kill"
+#
+# sway refuses to run as root, so when the script runs as root, sway and every program in its
+# session run as the user nobody; otherwise as the script's own user. Windows of the app id
+# io.github.graphpen.graphpen float, at the size they ask for.
+#
+# Globals it sets: SwayPid, SwayUser, WAYLAND_DISPLAY and SWAYSOCK (exported), ProgramPid,
+# ProgramLog, and those of MeasureSwayWindow. It unsets DISPLAY and QT_QPA_PLATFORM, so that Qt
+# picks Wayland itself, as in a sway session, with no X server to fall back to.
+
+# shellcheck source=session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+SwayPid=
+SwayUser=
+SwayRuntimeDir=
+SwayHome=
+# The command that runs what follows it as the session's user; run in the background, it keeps
+# the process ID of what it runs, since env and setpriv each become the next command.
+SwayUserCommand=()
+ProgramPid=
+ProgramLog=
+SwayBorder=none DecoHeight=0
+ClientLeft=0 ClientTop=0 ClientWidth=0 ClientHeight=0
+
+# The tools every sway session needs, for the sourcing script's RequireTools.
+# shellcheck disable=SC2034
+readonly SwaySessionTools=(sway=sway swaymsg=sway grim=grim wtype=wtype jq=jq setpriv=util-linux)
+
+# AsSwayUser COMMAND...: runs COMMAND as the session's user.
+AsSwayUser() {
+    "${SwayUserCommand[@]}" "$@"
+}
+
+# RunnableBySwayUser PROGRAM: prints the path of a copy of PROGRAM that the session's user can
+# run; the build tree may lie in a folder closed to that user, as a clone in root's home is.
+RunnableBySwayUser() {
+    mkdir -p "$WorkDir/bin"
+    install -m 0755 "$1" "$WorkDir/bin/"
+    echo "$WorkDir/bin/$(basename "$1")"
+}
+
+SwaySocketsReady() {
+    local sockets=("$SwayRuntimeDir"/wayland-[0-9]* "$SwayRuntimeDir"/sway-ipc.*.sock)
+    [ -S "${sockets[0]}" ] && [ -S "${sockets[-1]}" ] || return 1
+    WAYLAND_DISPLAY=$(basename "${sockets[0]}")
+    SWAYSOCK=${sockets[-1]}
+    export WAYLAND_DISPLAY SWAYSOCK
+    SwayMessage -t get_version
+}
+
+# StartSwaySession: sway on its headless backend, drawing with pixman and without input
+# devices; exports WAYLAND_DISPLAY and SWAYSOCK once it answers on both.
+StartSwaySession() {
+    SwayUser=$(id -un)
+    [ "$(id -u)" -ne 0 ] || SwayUser=nobody
+    # The session's user passes through the work folder to its own folders, and reads the
+    # config and the programs there.
+    chmod 0711 "$WorkDir"
+    SwayRuntimeDir=$WorkDir/sway-runtime
+    SwayHome=$WorkDir/sway-home
+    mkdir -m 0700 "$SwayRuntimeDir" "$SwayHome"
+    mkdir -m 0700 "$SwayHome/config" "$SwayHome/cache"
+    # A home, runtime, config and cache folder of the user's own.
+    SwayUserCommand=(env HOME="$SwayHome" XDG_RUNTIME_DIR="$SwayRuntimeDir"
+        XDG_CONFIG_HOME="$SwayHome/config" XDG_CACHE_HOME="$SwayHome/cache")
+    if [ "$SwayUser" = nobody ]; then
+        chown -R nobody:nogroup "$SwayRuntimeDir" "$SwayHome"
+        SwayUserCommand+=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    fi
+    printf '%s\n' 'xwayland disable' \
+        'for_window [app_id="io.github.graphpen.graphpen"] floating enable' >"$WorkDir/sway.config"
+    chmod 0644 "$WorkDir/sway.config"
+    unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET
+    "${SwayUserCommand[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        sway --config "$WorkDir/sway.config" >"$WorkDir/sway.log" 2>&1 &
+    SwayPid=$!
+    Started "$SwayPid" sway "$WorkDir/sway.log"
+    WaitFor 30 "sway to answer on its sockets" SwaySocketsReady
+    Log "sway on $WAYLAND_DISPLAY as $SwayUser"
+}
+
+# SwayMessage ARGUMENT...: swaymsg with those arguments, as the session's user.
+SwayMessage() {
+    AsSwayUser swaymsg "$@"
+}
+
+# SwayType ARGUMENT...: wtype with those arguments: keys from a virtual keyboard that the seat
+# has from wtype's start to its end.
+SwayType() {
+    AsSwayUser wtype "$@"
+}
+
+# SwayScreenshot FILE: the whole output as a PNG.
+SwayScreenshot() {
+    AsSwayUser grim - >"$1"
+}
+
+# StartSwayProgram LOG COMMAND...: starts the program under test in the session, as its user,
+# with its standard output and error in LOG; ProgramPid is the program's own.
+StartSwayProgram() {
+    ProgramLog=$1
+    shift
+    "${SwayUserCommand[@]}" "$@" >"$ProgramLog" 2>&1 &
+    ProgramPid=$!
+    Started "$ProgramPid" "the program" "$ProgramLog"
+}
+
+# MeasureSwayWindow APP_ID: from sway's tree, for the window of that app id, sets SwayBorder
+# (normal: sway draws a title bar; csd: the program draws its own), DecoHeight, the height of
+# sway's title bar, and ClientLeft, ClientTop, ClientWidth and ClientHeight, the program's
+# surface on the output; false while there is no such window, or while sway still shows it
+# without a border, as it does a new window for its first frames, until the decoration mode is
+# settled.
+MeasureSwayWindow() {
+    local figures
+    figures=$(SwayMessage -t get_tree | jq -r --arg id "$1" 'first(recurse(.nodes[]?,
+        .floating_nodes[]?) | select(.app_id == $id)) | [.border, .deco_rect.height,
+        .rect.x + .window_rect.x, .rect.y + .window_rect.y, .window_rect.width,
+        .window_rect.height] | @tsv')
+    [ -n "$figures" ] || return 1
+    # shellcheck disable=SC2034 # for the sourcing script
+    read -r SwayBorder DecoHeight ClientLeft ClientTop ClientWidth ClientHeight <<<"$figures"
+    [ "$SwayBorder" != none ]
+}
+
+# WaitForSwayWindow SECONDS APP_ID: the window of that app id is shown with its border, and its
+# figures are set.
+WaitForSwayWindow() {
+    WaitFor "$1" "a window of app id $2" MeasureSwayWindow "$2"
+}
