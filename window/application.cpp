@@ -2,38 +2,28 @@
 
 #include "accessibility/accessible_factory.h"
 #include "desktop/environment_defaults.h"
-#include "desktop/startup_messages.h"
+#include "desktop/toolkit_start.h"
 
 TApplication Application;
 
-namespace {
-
-// The toolkit reads options such as -platform or -stylesheet from its arguments: it gets the
-// program's name only.
-int ArgumentCount = 1;
-char ProgramName[] = "graphpen";
-char* Arguments[] = {ProgramName, nullptr};
-
-} // namespace
-
 void TApplication::Initialize() {
     SetEnvironmentDefaults();
-    HoldStartupMessages();
-    Toolkit = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    Toolkit = StartToolkit();
     InstallAccessibleFactory();
-    RequireUsableScreen();
-    ReplayStartupMessages();
     DisplayGuard = std::make_unique<LostDisplayGuard>();
 }
 
+void TApplication::CreateForm(TForm1*& reference) {
+    reference = &MainForm.emplace();
+    reference->Create();
+}
+
 int TApplication::Run() {
-    if (!Forms.empty()) {
-        Forms.front()->show();
-        MainWindowGuard = std::make_unique<DestroyedWindowGuard>(*Forms.front());
-    }
+    MainForm->show();
+    MainWindowGuard.emplace(*MainForm);
     const int status = QApplication::exec();
     MainWindowGuard.reset();
-    Forms.clear();
+    MainForm.reset();
     DisplayGuard.reset();
     Toolkit.reset();
     return status;
