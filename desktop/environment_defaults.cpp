@@ -1,5 +1,7 @@
 #include "desktop/environment_defaults.h"
 
+#include "desktop/compositor_decorations.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -28,4 +30,5 @@ void SetEnvironmentDefaults() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !HasUserBus()) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
+    LeaveDecorationsToCompositor();
 }

@@ -1,0 +1,59 @@
+#include "desktop/compositor_decorations.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Debian's Qt 6.4 tries Wayland first whenever WAYLAND_DISPLAY is set, whatever
+// XDG_SESSION_TYPE says, unless QT_QPA_PLATFORM names the plugins to try. Without
+// WAYLAND_DISPLAY nothing is asked, so an X11 start costs nothing. A connection of ours would
+// take the socket that WAYLAND_SOCKET hands to Qt.
+bool StartsOnWayland() {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        return false;
+    }
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    return platforms.isEmpty() || platforms.startsWith("wayland");
+}
+
+void NoteGlobal(void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
+        *static_cast<bool*>(offered) = true;
+    }
+}
+
+void IgnoreRemoval(void*, wl_registry*, std::uint32_t) {}
+
+// One registry round trip on a connection of our own, closed before Qt opens its own; a
+// compositor that does not answer would hold up Qt's start as long.
+bool OffersServerSideDecorations() {
+    wl_display* const display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    static constexpr wl_registry_listener Listener{.global = NoteGlobal,
+                                                   .global_remove = IgnoreRemoval};
+    bool offered = false;
+    wl_registry* const registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &Listener, &offered);
+    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return answered && offered;
+}
+
+} // namespace
+
+void LeaveDecorationsToCompositor() {
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") && StartsOnWayland() &&
+        OffersServerSideDecorations()) {
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    }
+}
