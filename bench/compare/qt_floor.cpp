@@ -1,11 +1,13 @@
 // The toolkit's floor: a bare Qt window that paints a line and a short text before its first
 // paint, the least a Qt Widgets program does, and then, 64 times a second, the damage of
 // graphpen's tick at speed 1 on the sine: one dot of 1 px and a 90 x 72 picture moved, each
-// through update() of its rectangle. No status bar, no scroll area, no accessibility.
+// through update() of its rectangle. No status bar, no scroll area, no accessibility. On
+// SIGUSR1 it prints the frames it has painted (bench/frame_report.h).
 #include "animation/arithmetic.h"
 #include "animation/baseline.h"
 #include "animation/constants.h"
 #include "animation/curve_catalogue.h"
+#include "bench/frame_report.h"
 #include "platform/timer_schedule.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdint>
 
 namespace {
 
@@ -52,8 +56,12 @@ public:
         ScheduleNext();
     }
 
+    std::uint64_t Frames() const { return Paints; }
+
 protected:
+    // One paint a frame: the window is the only widget.
     void paintEvent(QPaintEvent* event) override {
+        ++Paints;
         QPainter painter(this);
         const QRect dirty = event->rect();
         painter.drawImage(dirty, Background, dirty);
@@ -95,6 +103,7 @@ private:
     QTimer Ticks;
     QElapsedTimer Clock;
     qint64 DueNs = 0;
+    std::uint64_t Paints = 0;
     double ArgX = 0.0;
     int PenLeft = 0;
     int PenTop = animation::Round(BaseY);
@@ -105,6 +114,7 @@ private:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     FloorWindow window;
+    const FrameReport report([&window] { return window.Frames(); });
     window.setWindowTitle("qt-floor");
     window.setGeometry(125, 103, Width, Height);
     window.show();

@@ -20,6 +20,9 @@ void TimingApplication::Watch(const QWidget* client, const QWidget* statusBar) {
 }
 
 bool TimingApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Paint && receiver == FormWidget) {
+        ++AllClientPaints;
+    }
     if (!Measuring) {
         return QApplication::notify(receiver, event);
     }

@@ -35,6 +35,8 @@ public:
     const std::map<QEvent::Type, std::uint64_t>& EventCounts() const { return Counts; }
     // Heap allocations made in timer events and frames: a whole tick and what it causes.
     std::uint64_t WholeTickAllocations() const { return Allocations; }
+    // The paints of the client area since the start, measured or not: one a frame.
+    std::uint64_t ClientPaints() const { return AllClientPaints; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -52,4 +54,5 @@ private:
     PaintTimes Recorded;
     std::map<QEvent::Type, std::uint64_t> Counts;
     std::uint64_t Allocations = 0;
+    std::uint64_t AllClientPaints = 0;
 };

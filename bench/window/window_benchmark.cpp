@@ -1,10 +1,14 @@
 // Runs the real main window on whatever display it is given for a set time, at a set speed and
 // curve, and prints the tick rate, the time a tick and a repaint take, and the heap allocations
 // of a tick. Usage: window_benchmark [--seconds N] [--speed 1..6] [--curve 1..4]
+// On SIGUSR1 it prints the frames drawn so far (bench/frame_report.h), for bench/run.
+#include "accessibility/accessible_factory.h"
+#include "bench/frame_report.h"
 #include "bench/window/report.h"
 #include "bench/window/tick_recorder.h"
 #include "bench/window/timing_application.h"
-#include "accessibility/accessible_factory.h"
+#include "desktop/desktop_identity.h"
+#include "desktop/environment_defaults.h"
 #include "window/form1.h"
 
 #include <QTimer>
@@ -73,16 +77,21 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    // The toolkit takes its platform from the environment, not from our options.
+    // The defaults graphpen sets for the libraries under the toolkit before it starts, as the
+    // program does. The toolkit takes its platform from the environment, not from our options.
+    SetEnvironmentDefaults();
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv{argv[0], nullptr};
     TimingApplication application(toolkitArgc, toolkitArgv.data());
     InstallAccessibleFactory();
+    // graphpen's app id, which a compositor's window rules match, as the program claims it.
+    ClaimDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;
     TickRecorder ticks(form);
     application.Watch(form.viewport(), form.StatusBar1);
+    const FrameReport report([&application] { return application.ClientPaints(); });
     form.Create();
     form.show();
     const std::array<TMenuItem*, 4> items{form.fSinx1, form.ftgx1, form.f2SinxIsinxI1,
