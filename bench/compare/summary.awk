@@ -1,6 +1,8 @@
-# Reads bench/run's CSV and prints the median of each figure over the runs of each program,
-# and the ratios on total CPU. Set order to the programs' names, space-separated; with chart=1
-# it prints only "NAME PROGRAM_CPU XSERVER_CPU" lines, the data of bench/chart.
+# Reads bench/run's CSV and prints the median of each figure over the runs of each program, in a
+# table for the X11 programs and one for the Wayland ones, and the ratios on total CPU. Set
+# order to the X11 programs' names and wayland to the Wayland ones', space-separated; with
+# chart=1 it prints only "NAME PROGRAM_CPU DISPLAY_CPU" lines for those in order, the data of
+# bench/chart.
 function Median(values, count, sorted, i, j, swap) {
     for (i = 1; i <= count; ++i) {
         sorted[i] = values[i]
@@ -27,6 +29,12 @@ function OrDash(value) {
     return value == "" ? "-" : sprintf("%.1f", value)
 }
 
+# The median of a column in KiB, in MiB.
+function Mib(name, column, value) {
+    value = MedianOf(name, column)
+    return value == "" ? "-" : sprintf("%.1f", value / 1024)
+}
+
 function Ratio(over, under) {
     if (Total[over] == "" || Total[under] == "" || Total[under] == 0) {
         return
@@ -34,14 +42,34 @@ function Ratio(over, under) {
     printf "  %s / %s = %.2f\n", over, under, Total[over] / Total[under]
 }
 
-function WaylandPeakRss(setting, suffix) {
-    printf "  %-38s %9.1f %9.1f\n", setting, MedianOf("graphpen-wayland" suffix, 7) / 1024,
-        MedianOf("qt-floor-wayland" suffix, 7) / 1024
+# Header SERVER MORE: the table's two header lines: the program's name, the columns of
+# CpuAndMemory with SERVER for the display server's, then MORE. Columns are separated by ";",
+# each one's two lines by "|".
+function Header(server, more, count, i, parts, half, first, second) {
+    count = split("program|CPU %;of it|system;" server ";total|CPU %;peak RSS|MiB;" \
+        "private|dirty MiB;PSS|MiB" more, parts, ";")
+    first = sprintf("%-28s", "program")
+    second = sprintf("%-28s", "")
+    for (i = 1; i <= count; ++i) {
+        split(parts[i], half, "|")
+        first = first sprintf(" %8s", half[1])
+        second = second sprintf(" %8s", half[2])
+    }
+    print first
+    print second
+}
+
+# The CPU and memory columns both tables share, after the program's name.
+function CpuAndMemory(name) {
+    Total[name] = MedianOf(name, 5)
+    return sprintf("%-28s %8.2f %8.2f %8.2f %8.2f", name, MedianOf(name, 3), MedianOf(name, 11),
+        MedianOf(name, 4), Total[name]) sprintf(" %8s %8s %8s", Mib(name, 7), Mib(name, 12),
+        Mib(name, 13))
 }
 
 NR > 1 {
     run = ++Runs[$1]
-    for (column = 3; column <= 11; ++column) {
+    for (column = 3; column <= 13; ++column) {
         Cell[$1, run, column] = $column
     }
 }
@@ -54,33 +82,33 @@ END {
         }
         exit
     }
-    printf "medians of %d runs; CPU in %% of one core over the measured window\n", Runs[names[1]]
-    printf "%-28s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "program", "program", "of it", "X server",
-        "total", "openbox", "peak RSS", "mapped", "first paint", "frames"
-    printf "%-28s %8s %8s %8s %8s %8s %9s %9s %12s %9s\n", "", "CPU %", "system", "CPU %",
-        "CPU %", "CPU %", "MiB", "ms", "ms", "per s"
+    printf "medians of %d runs; CPU in %% of one core over the measured window; memory at its end\n",
+        Runs[names[1]]
+    Header("X server|CPU %", ";openbox|CPU %;mapped|ms;first|paint ms;frames|per s")
     for (i = 1; i <= count; ++i) {
         name = names[i]
-        Total[name] = MedianOf(name, 5)
-        fps = MedianOf(name, 10)
-        printf "%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %9.1f %9s %12s %9s\n", name,
-            MedianOf(name, 3), MedianOf(name, 11), MedianOf(name, 4), Total[name],
-            MedianOf(name, 6), MedianOf(name, 7) / 1024, OrDash(MedianOf(name, 8)),
-            OrDash(MedianOf(name, 9)), OrDash(fps)
+        printf "%s %8.2f %8s %8s %8s\n", CpuAndMemory(name), MedianOf(name, 6),
+            OrDash(MedianOf(name, 8)), OrDash(MedianOf(name, 9)), OrDash(MedianOf(name, 10))
     }
-    print "(the -wayland rows: on headless weston, whose CPU is in the X server's column; the"
-    print "-undecorated ones with QT_WAYLAND_DISABLE_WINDOWDECORATION=1)"
-    print "ratios on total CPU (program + X server, or + weston):"
+    waylandCount = split(wayland, waylandNames, " ")
+    if (waylandCount) {
+        print ""
+        print "on headless Wayland compositors: each row's server is the one its name ends with"
+        print "(before -undecorated, which runs with QT_WAYLAND_DISABLE_WINDOWDECORATION=1)"
+        Header("server|CPU %", ";frames|per s")
+        for (i = 1; i <= waylandCount; ++i) {
+            name = waylandNames[i]
+            printf "%s %8s\n", CpuAndMemory(name), OrDash(MedianOf(name, 10))
+        }
+    }
+    print "ratios on total CPU (program + X server, or + compositor):"
     Ratio("graphpen", "limit")
     Ratio("graphpen", "qt-floor")
     Ratio("matplotlib", "graphpen")
     Ratio("gnuplot", "graphpen")
-    Ratio("graphpen-wayland", "qt-floor-wayland")
-    Ratio("graphpen-wayland-undecorated", "qt-floor-wayland-undecorated")
-    if (Runs["graphpen-wayland"] && Runs["graphpen-wayland-undecorated"]) {
-        print "peak RSS on weston, MiB (Qt's decorations load Mesa's GL stack):"
-        printf "  %-38s %9s %9s\n", "", "graphpen", "bare Qt"
-        WaylandPeakRss("with Qt's decorations", "")
-        WaylandPeakRss("QT_WAYLAND_DISABLE_WINDOWDECORATION=1", "-undecorated")
+    for (i = 1; i <= waylandCount; ++i) {
+        if (waylandNames[i] ~ /^graphpen-/) {
+            Ratio(waylandNames[i], "qt-floor-" substr(waylandNames[i], length("graphpen-") + 1))
+        }
     }
 }
