@@ -1,5 +1,5 @@
-#include "window/application.h"
 #include "desktop/desktop_identity.h"
+#include "window/application.h"
 #include "window/form1.h"
 
 int main() {

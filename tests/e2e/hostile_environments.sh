@@ -159,16 +159,32 @@ DepthEightRow() {
         "$Graphpen"
 }
 
+# ExpectSaid STATUS TEXT COMMAND...: COMMAND ends within 20 s with STATUS after saying, on
+# standard output and error together, exactly TEXT: the reasons as their writers put them, then
+# the program's line in place of Qt's advice to reinstall it.
+ExpectSaid() {
+    local status=$1 expected=$2 said actual=0
+    shift 2
+    said=$(timeout 20 "$@" 2>&1) || actual=$?
+    [ "$actual" -eq "$status" ] ||
+        Fail "$*: exit status $actual, $status expected; it said:" "$said"
+    [ "$said" = "$expected" ] || Fail "$*: instead of:" "$expected" "it said:" "$said"
+    Log "$*: $said"
+}
+
 # The framebuffer platform where there is no framebuffer: it starts without a screen. It is
 # pointed at a device that does not exist, also on a machine that has one.
 NoScreensRow() {
     local device=$WorkDir/no-framebuffer
-    ExpectOneLine 1 "graphpen: the linuxfb platform found no screen: Failed to open framebuffer \
-$device \(No such file or directory\)" \
+    ExpectSaid 1 "Failed to open framebuffer $device (No such file or directory)
+linuxfb: Failed to initialize screen
+no screens available, assuming 24-bit color
+graphpen: the linuxfb platform found no screen" \
         env -u DISPLAY -u WAYLAND_DISPLAY "QT_QPA_PLATFORM=linuxfb:fb=$device" "$Graphpen"
 }
 
-# An X server that admits only the holders of its cookie, and a program that has none.
+# An X server that admits only the holders of its cookie, and a program that has none: Xlib's
+# reason, then Qt's, stand above the program's line.
 RefusedDisplayRow() {
     local cookies=$WorkDir/server-cookies none=$WorkDir/no-cookies
     : >"$cookies"
@@ -176,9 +192,11 @@ RefusedDisplayRow() {
     # The server takes every cookie of its file, whatever display the entry names.
     xauth -q -f "$cookies" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
     StartXServer 1280x1024x24 -auth "$cookies"
-    ExpectOneLine 1 "graphpen: the xcb platform could not start: could not connect to display \
-$DISPLAY \(Authorization required, but no authorization protocol specified\)" \
-        env XAUTHORITY="$none" "$Graphpen"
+    ExpectSaid 1 "Authorization required, but no authorization protocol specified
+
+qt.qpa.xcb: could not connect to display $DISPLAY
+qt.qpa.plugin: Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.
+graphpen: the xcb platform could not start" env XAUTHORITY="$none" "$Graphpen"
 }
 
 # scale-F: at QT_SCALE_FACTOR=F, below 1, the pen and its red dots show and leave nothing else

@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Started where no display can be used, graphpen says why in one line and exits with status 1;
-# where it can start, the toolkit's warnings reach the user in the toolkit's own format, and
-# what other code writes to the standard error meanwhile reaches it unchanged.
+# Started where no display can be used, graphpen ends with status 1 on one line that says why,
+# in place of Qt's advice to reinstall it; what Qt and the libraries under it say reaches the
+# user as they say it, before that line, and so does what the user switched on to see more. A
+# warning that QT_FATAL_WARNINGS makes fatal is said before Qt aborts, as the user asked.
 #
-# Usage: startup_errors.sh GRAPHPEN
+# Usage: startup_errors.sh PART GRAPHPEN, PART one of causes, diagnostics, fatal-warnings
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
 
-readonly Graphpen=$1
+readonly Part=$1 Graphpen=$2
 # No X server serves this display in a test run.
 readonly Unserved=:199
 
-# Expect STATUS PATTERN ENV...: the program, started with the environment changed by ENV (as for
-# env(1)), exits with STATUS and says exactly one line that matches the extended regex PATTERN.
+# Expect STATUS LAST EARLIER ENV...: the program, started with the environment changed by ENV
+# (as for env(1)), ends within 20 s with STATUS; its last line matches the extended regex LAST,
+# a line before it matches EARLIER unless that is empty, and Qt's advice to reinstall the
+# program is not among them.
 Expect() {
-    local status=$1 pattern=$2
-    shift 2
-    ExpectOneLine "$status" "$pattern" env "$@" "$Graphpen"
+    local status=$1 last=$2 earlier=$3 said actual=0
+    shift 3
+    # An abort the user asked for leaves no core file in the test's folder.
+    said=$(ulimit -c 0 && timeout 20 env "$@" "$Graphpen" 2>&1) || actual=$?
+    [ "$actual" -eq "$status" ] ||
+        Fail "with $*: exit status $actual, $status expected; it said:" "$said"
+    tail -n 1 <<<"$said" | grep -Eqx -- "$last" ||
+        Fail "with $*: instead of a last line matching $last, it said:" "$said"
+    if [ -n "$earlier" ] && ! head -n -1 <<<"$said" | grep -Eqx -- "$earlier"; then
+        Fail "with $*: no line matching $earlier before the last, in:" "$said"
+    fi
+    if grep -q 'Reinstalling the application' <<<"$said"; then
+        Fail "with $*: Qt's advice to reinstall reached the user:" "$said"
+    fi
+    Log "with $*: $(wc -l <<<"$said") lines, the last: $(tail -n 1 <<<"$said")"
 }
 
 # StartAndClose ENV...: started with the environment changed by ENV, the program shows its window
@@ -73,22 +88,67 @@ ExpectWritesInPlace() {
     Log "GTK's $MissingModules reports reached the user whole, after Qt's on Wayland"
 }
 
-Main() {
-    RequireTools "${XSessionTools[@]}"
-    BeginSession e2e.startup-errors "${GRAPHPEN_E2E_KEEP:-0}"
+readonly CannotConnect="qt\.qpa\.xcb: could not connect to display"
+readonly NoXcb='graphpen: the xcb platform could not start'
+# For Qt's X11 platform, whatever the session chose.
+readonly Xcb=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# Where no display can be used: the cause, after what Qt said on the way.
+Causes() {
     StartXSession 1280x1024x24
-    Expect 1 'graphpen: cannot open a display; set DISPLAY or WAYLAND_DISPLAY' \
+    #      status last line                                                   earlier line
+    Expect 1 'graphpen: cannot open a display; set DISPLAY or WAYLAND_DISPLAY' "$CannotConnect ?" \
         -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-    Expect 1 "graphpen: the xcb platform could not start: could not connect to display $Unserved" \
-        -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$Unserved
-    Expect 1 'graphpen: the wayland platform could not start: .+' \
+    Expect 1 "$NoXcb" "$CannotConnect $Unserved" "${Xcb[@]}" DISPLAY=$Unserved
+    Expect 1 'graphpen: the wayland platform could not start' 'Failed to create wl_display .+' \
         -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
-    Expect 1 'graphpen: the Qt platform plugin "bogus" is not installed' QT_QPA_PLATFORM=bogus
+    Expect 1 'graphpen: the Qt platform plugin "bogus" is not installed' \
+        'qt\.qpa\.plugin: Could not find the Qt platform plugin "bogus" in ""' QT_QPA_PLATFORM=bogus
+    # With a list, the platform tried last names the cause.
+    Expect 1 "$NoXcb" 'Failed to create wl_display .+' -u WAYLAND_DISPLAY \
+        "QT_QPA_PLATFORM=wayland;xcb" DISPLAY=$Unserved
     ExpectStart "" XDG_RUNTIME_DIR=/nonexistent
     # Qt tries Wayland first, says why it could not, then starts on X11.
     ExpectStart "$WaylandReport" -u WAYLAND_DISPLAY "QT_QPA_PLATFORM=wayland;xcb"
     ExpectWritesInPlace
+}
+
+# What the user switched on to see why a start fails reaches them in full before the cause.
+Diagnostics() {
+    local missing='graphpen: the Qt platform plugin "nonexistent" is not installed'
+    local plugins='qt\.core\.plugin\.factoryloader: .+' tries='qt\.qpa\.plugin: Attempting .+'
+    Expect 1 "$missing" "$plugins" QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=nonexistent
+    Expect 1 "$missing" "$tries" 'QT_LOGGING_RULES=qt.qpa.*=true' QT_QPA_PLATFORM=nonexistent
+    Expect 1 "$NoXcb" "$plugins" "${Xcb[@]}" QT_DEBUG_PLUGINS=1 DISPLAY=$Unserved
+    Expect 1 "$NoXcb" "$tries" "${Xcb[@]}" 'QT_LOGGING_RULES=qt.qpa.*=true' DISPLAY=$Unserved
+}
+
+# A warning that QT_FATAL_WARNINGS makes fatal: Qt's words, then Qt's abort (status 134), also
+# where no display answers.
+FatalWarnings() {
+    local open=$WorkDir/runtime-0755
+    mkdir -m 0755 "$open"
+    StartXServer 1280x1024x24
+    Expect 134 'Unknown scale factor rounding policy: bogus\. .+' '' QT_FATAL_WARNINGS=1 \
+        QT_SCALE_FACTOR_ROUNDING_POLICY=bogus
+    Expect 134 $'\tAvailable styles: .+' "QApplication: invalid style override 'bogus' passed, .+" \
+        QT_FATAL_WARNINGS=1 QT_STYLE_OVERRIDE=bogus
+    Expect 134 "QStandardPaths: wrong permissions on runtime directory $open, 0755 instead of 0700" \
+        '' QT_FATAL_WARNINGS=1 XDG_RUNTIME_DIR="$open"
+    Expect 134 "$CannotConnect $Unserved" '' "${Xcb[@]}" QT_FATAL_WARNINGS=1 DISPLAY=$Unserved
+}
+
+Main() {
+    RequireTools "${XSessionTools[@]}"
+    BeginSession "e2e.startup-errors.$Part" "${GRAPHPEN_E2E_KEEP:-0}"
+    case $Part in
+    causes) Causes ;;
+    diagnostics) Diagnostics ;;
+    fatal-warnings) FatalWarnings ;;
+    *) Fail "unknown part $Part" ;;
+    esac
     Log "PASS"
 }
 
 Main
+
