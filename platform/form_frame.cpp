@@ -2,6 +2,7 @@
 
 #include "platform/x11_connection.h"
 
+#include <QCoreApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
@@ -75,7 +76,32 @@ bool WindowManagerMissing(const QWindow& window) {
 
 } // namespace
 
-TFormFrame::TFormFrame(QWidget& window) : Window(window) {}
+TFormFrame::TFormFrame(QWidget& window) : Window(window) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+// Qt takes a new frame in when the window manager states it, and tells no one: a frame that
+// changes without moving the window, such as none at all around a window at its place, is
+// followed once Qt has handled the statement.
+bool TFormFrame::nativeEventFilter(const QByteArray& eventType, void* message,
+                                   qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    // The high bit marks an event that another client sent.
+    if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) !=
+        XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    const QWindow* handle = Window.windowHandle();
+    if (handle != nullptr && notify->window == static_cast<xcb_window_t>(handle->winId()) &&
+        notify->atom == FrameExtentsAtom(X11Connection())) {
+        QMetaObject::invokeMethod(
+            &Window, [this] { Follow(); }, Qt::QueuedConnection);
+    }
+    return false;
+}
 
 void TFormFrame::Shown() {
     DropWithoutWindowManager();
@@ -111,7 +137,7 @@ void TFormFrame::Follow() {
     }
     const QMargins margins = handle->frameMargins();
     const QSize reported(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (reported.isNull() || (Reported && reported == FrameSize)) {
+    if (!Stated(reported, *handle) || (Reported && reported == FrameSize)) {
         return;
     }
     FrameSize = reported;
@@ -119,6 +145,18 @@ void TFormFrame::Follow() {
         Window.resize(ClientWithin(LaidOuter, *handle));
     }
     Reported = true;
+}
+
+// Whether the window system has stated the frame Qt gives. Qt gives none before the first
+// statement too, but a window goes without one when full screen, or when the window manager
+// leaves it undecorated: after a first statement, or as the window manager's own word on X11,
+// none is a frame like any other.
+bool TFormFrame::Stated(QSize reported, const QWindow& handle) const {
+    if (!reported.isNull() || Reported) {
+        return true;
+    }
+    const std::optional<QMargins> device = DeviceFrameMargins(handle);
+    return device && device->isNull();
 }
 
 // The client size whose device pixels, with the frame's, come nearest to the outer size scaled.

@@ -2,12 +2,14 @@
 // followed, so that the outer size stays the one the layout asked for.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QSize>
 
 class QWidget;
 class QWindow;
 
-class TFormFrame {
+// Hears the X server's events for the window manager's statements of the frame.
+class TFormFrame : public QAbstractNativeEventFilter {
 public:
     // `window` is the top-level widget framed; it outlives the frame.
     explicit TFormFrame(QWidget& window);
@@ -23,7 +25,10 @@ public:
     // The window moved or changed its state: the frame may have been reported or changed.
     void Follow();
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
+    bool Stated(QSize reported, const QWindow& handle) const;
     void DropWithoutWindowManager();
     QSize ClientWithin(QSize outer, const QWindow& handle) const;
 
