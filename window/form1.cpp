@@ -10,6 +10,7 @@
 #include "window/user_texts.h"
 
 #include <QShortcut>
+#include <QWindow>
 
 #include <string>
 #include <string_view>
@@ -94,11 +95,14 @@ void TForm1::FormCreate() {
 void TForm1::FormKeyPress(char32_t key) {
     animation::HandleKey(Animation, key);
 }
+// A help window not on the screen, closed, minimized or destroyed by another program (which Qt
+// never shows again), is made anew.
 void TForm1::FormHelp() {
-    if (Help == nullptr) {
+    if (Help == nullptr || !Help->windowHandle()->isExposed()) {
+        delete Help;
         Help = new HelpWindow(this, TextsFor(QLocale::system()));
+        Help->show();
     }
-    Help->show();
     Help->raise();
     Help->activateWindow();
 }

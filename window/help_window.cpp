@@ -1,11 +1,10 @@
 #include "window/help_window.h"
 
 #include "animation/curve_catalogue.h"
-#include "window/caption_bar.h"
 #include "window/user_texts.h"
 
-#include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
@@ -29,32 +28,26 @@ QString HelpHtml(const UserTexts& texts) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(QChar::fromLatin1(SteeringKeys[i]), texts.Keys[i].toHtmlEscaped());
     }
-    html += QStringLiteral("</table><p>%1</p>").arg(texts.HelpClosing.toHtmlEscaped());
+    html += QStringLiteral("</table><p>%1</p><p>%2</p>")
+                .arg(texts.LatinLayout.toHtmlEscaped(), texts.HelpClosing.toHtmlEscaped());
     return html;
 }
 
 } // namespace
 
-// Framed by the window system, the window would offer minimize and maximize, which a window of
-// fixed size has no use for: openbox draws both on every window, whatever its hints ask, and
-// Qt 6.4's own decoration on Wayland draws both always (maximize asks the compositor to
-// maximize, and the window stays as it is). So it goes without a frame and draws its own
-// caption, with a close button only.
-HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+// The desktop frames it, and openbox or Qt's own decoration on Wayland show minimize and
+// maximize whatever its hints ask; so it can be resized, and its text wraps to the width it is
+// given and scrolls when the window is shorter than it.
+HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts) : QDialog(owner) {
     setWindowTitle(texts.HelpTitle);
-    auto* frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* text = new QLabel(HelpHtml(texts), frame);
+    auto* text = new QLabel(HelpHtml(texts));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setObjectName(QStringLiteral("HelpText"));
-    auto* inside = new QVBoxLayout(frame);
-    inside->addWidget(new CaptionBar(frame, texts.HelpTitle, texts.HelpClose));
-    inside->addWidget(text);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    (new QVBoxLayout(this))->addWidget(scroll);
 }

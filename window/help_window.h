@@ -1,4 +1,4 @@
-// A small window that tells what the program answers to: the menu of curves and the six keys.
+// A window that tells what the program answers to: the menu of curves and the six keys.
 #pragma once
 
 #include <QDialog>

@@ -16,8 +16,8 @@ struct UserTexts {
     QString HelpMenuKeys; // the keys that open the menu too
     QString HelpKeys;     // followed by the six keys
     QString Keys[6];      // e, r, a, d, w, s, in that order
+    QString LatinLayout;  // the keys steer only with a Latin layout
     QString HelpClosing;  // how the help window goes away
-    QString HelpClose;    // its close button
 };
 
 const UserTexts& TextsFor(const QLocale& locale);

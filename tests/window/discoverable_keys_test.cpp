@@ -1,6 +1,7 @@
 // A user finds the menu and the keys from the window itself: each status panel tells what
-// steers it in a tooltip, and F1 opens a help window with the menu and the six keys. F1 is a
-// key, not a character: it steers nothing, and the keys steer as before.
+// steers it in a tooltip, and F1 opens a help window with the menu and the six keys, and that
+// they steer only with a Latin layout. F1 is a key, not a character: it steers nothing, and the
+// keys steer as before.
 #include "tests/window/form1_fixture.h"
 #include "window/help_window.h"
 #include "window/user_texts.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -102,7 +105,7 @@ private slots:
             QStringList list{texts.PenPicture,  texts.CurvePanelHint, texts.SpeedPanelHint,
                              texts.XPanelHint,  texts.YPanelHint,     texts.HelpTitle,
                              texts.HelpMenu,    texts.HelpMenuKeys,   texts.HelpKeys,
-                             texts.HelpClosing, texts.HelpClose};
+                             texts.LatinLayout, texts.HelpClosing};
             for (const QString& key : texts.Keys) {
                 list << key;
             }
@@ -134,6 +137,32 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Shift+F10")), qPrintable(text));
     }
 
+    // With a Russian layout the keys marked E and R type у and к, which steer nothing: wherever
+    // the keys are told, so is that they need a Latin layout, in the reader's language.
+    void latinLayoutToldWhereTheKeysAre_data() {
+        const UserTexts& russian = TextsFor(InRussian);
+        const UserTexts& english = TextsFor(InEnglish);
+        const QString inRussian = QStringLiteral("только в латинской раскладке");
+        const QString inEnglish = QStringLiteral("only with a Latin keyboard layout");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("speed tooltip, Russian") << russian.SpeedPanelHint << inRussian;
+        QTest::newRow("x tooltip, Russian") << russian.XPanelHint << inRussian;
+        QTest::newRow("y tooltip, Russian") << russian.YPanelHint << inRussian;
+        QTest::newRow("help window, Russian") << HelpText(InRussian) << inRussian;
+        QTest::newRow("speed tooltip, English") << english.SpeedPanelHint << inEnglish;
+        QTest::newRow("x tooltip, English") << english.XPanelHint << inEnglish;
+        QTest::newRow("y tooltip, English") << english.YPanelHint << inEnglish;
+        QTest::newRow("help window, English") << HelpText(InEnglish) << inEnglish;
+        QTest::newRow("manual page's keys") << ManualPageKeys() << inEnglish;
+    }
+
+    void latinLayoutToldWhereTheKeysAre() {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QVERIFY2(text.simplified().contains(note), qPrintable(text));
+    }
+
     void f1OpensHelpWithMenuAndKeys() {
         QCOMPARE(HelpWindow(), nullptr);
         QTest::keyClick(Form.get(), Qt::Key_F1);
@@ -149,37 +178,54 @@ private slots:
              {"<b>e</b>", "<b>r</b>", "<b>a</b>", "<b>d</b>", "<b>w</b>", "<b>s</b>"}) {
             QVERIFY2(text.contains(key), key);
         }
-        // A second F1 shows the same window again rather than another one.
-        help->hide();
+        // F1 while it is on the screen shows that window; once it was closed, the help again,
+        // and still one window.
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        Form->activateWindow();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QCOMPARE(HelpWindow(), help);
+        help->close();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         QTest::keyClick(Form.get(), Qt::Key_F1);
         QCOMPARE(Form->findChildren<QDialog*>().size(), 1);
-        QVERIFY(help->isVisible());
+        QVERIFY(HelpWindow()->isVisible());
     }
 
-    // A window system or Qt's Wayland decoration that frames the help window adds minimize and
-    // maximize, which do nothing useful for a window of fixed size: it has no frame of theirs,
-    // and its own close button and Escape are the ways to close it. It stays a window of its
-    // own, kept with the main window.
-    void helpWindowOffersOnlyClose() {
+    // The desktop frames the help window, with its title; openbox and Qt's Wayland decoration
+    // show minimize and maximize there whatever the window asks, so it can be resized: its text
+    // wraps to a narrower width and scrolls, all of it still there. It draws no buttons of its
+    // own, stays a window of its own, kept with the main window, and Escape closes it.
+    void helpWindowTakesTheDesktopsFrame() {
         QTest::keyClick(Form.get(), Qt::Key_F1);
         QDialog* help = HelpWindow();
         QVERIFY(help->isWindow());
         QCOMPARE(help->windowHandle()->transientParent(), Form->windowHandle());
-        QCOMPARE(help->minimumSize(), help->maximumSize());
-        const Qt::WindowFlags flags = help->windowFlags();
-        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-        QVERIFY(!flags.testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        QVERIFY(!help->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(help->windowTitle(), TextsFor(QLocale::system()).HelpTitle);
+        QVERIFY(help->findChildren<QAbstractButton*>().isEmpty());
 
-        const auto buttons = help->findChildren<QAbstractButton*>();
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(buttons.front()->accessibleName(), TextsFor(QLocale::system()).HelpClose);
-        QTest::mouseClick(buttons.front(), Qt::LeftButton);
-        QVERIFY(!help->isVisible());
+        const auto* text = help->findChild<QLabel*>(QStringLiteral("HelpText"));
+        const auto* scroll = help->findChild<QScrollArea*>();
+        const int wideHeight = text->height();
+        const QSize half = help->size() / 2;
+        help->resize(half);
+        QTRY_COMPARE(help->size(), half);
+        QTRY_VERIFY(text->height() > wideHeight);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
 
-        QTest::keyClick(Form.get(), Qt::Key_F1);
-        QVERIFY(help->isVisible());
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
+    }
+
+    // The help window is no modal dialog: the pen draws on while it is open.
+    void trailDrawsWhileHelpIsOpen() {
+        Form->fSinx1->trigger();
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QVERIFY(HelpWindow()->isVisible());
+        const double x = Form->State().ArgX;
+        QTRY_VERIFY(Form->State().ArgX != x);
     }
 
     // F1 moves nothing; the steering letters still steer afterwards, and the menu keeps its
