@@ -85,8 +85,8 @@ StartSwaySession() {
         'for_window [app_id="io.github.graphpen.graphpen"] floating enable' >"$WorkDir/sway.config"
     chmod 0644 "$WorkDir/sway.config"
     unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET
-    "${SwayUserCommand[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        sway --config "$WorkDir/sway.config" >"$WorkDir/sway.log" 2>&1 &
+    "${SwayUserCommand[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman \
+        WLR_LIBINPUT_NO_DEVICES=1 sway --config "$WorkDir/sway.config" >"$WorkDir/sway.log" 2>&1 &
     SwayPid=$!
     Started "$SwayPid" sway "$WorkDir/sway.log"
     WaitFor 30 "sway to answer on its sockets" SwaySocketsReady

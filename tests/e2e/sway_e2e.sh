@@ -30,11 +30,13 @@ readonly GraphicsStack='libEGL_mesa|libLLVM|_dri\.so'
 Summary=
 
 # In a sanitizer build, LeakSanitizer would report the protocol objects Qt's Wayland client
-# never destroys, and the caches libdbus keeps until exit, and the exit status would no longer be
-# the program's; they are found by their callers, which only the slow unwinder sees.
+# never destroys, among them the activation token its xdg-shell plugin asks sway for when a menu
+# closes, and the exit status would no longer be the program's; they are found by their callers,
+# which only the slow unwinder sees. Its table of the suppressions used would break the silence.
 PrepareSanitizers() {
-    printf 'leak:libQt6WaylandClient.so\nleak:libdbus-1.so\n' >"$WorkDir/leak-suppressions"
-    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+    printf 'leak:%s\n' libQt6WaylandClient.so libxdg-shell.so >"$WorkDir/leak-suppressions"
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+    export LSAN_OPTIONS=$LSAN_OPTIONS:print_suppressions=0
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 }
 
@@ -44,7 +46,8 @@ CheckFrame() {
     if [ "$SwayBorder" != normal ] || [ "$DecoHeight" -le 0 ]; then
         Fail "sway draws no title bar: border $SwayBorder, title bar $DecoHeight px high"
     fi
-    if [ "$ClientWidth" -ne "$ClientAreaWidth" ] || [ "$ClientHeight" -ne "$ClientAreaHeight" ]; then
+    if [ "$ClientWidth" -ne "$ClientAreaWidth" ] ||
+        [ "$ClientHeight" -ne "$ClientAreaHeight" ]; then
         Fail "the client area is ${ClientWidth}x$ClientHeight," \
             "${ClientAreaWidth}x$ClientAreaHeight expected"
     fi
