@@ -23,14 +23,6 @@ bool StartsOnWayland() {
     return platforms.isEmpty() || platforms.startsWith("wayland");
 }
 
-void NoteGlobal(void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
-        *static_cast<bool*>(offered) = true;
-    }
-}
-
-void IgnoreRemoval(void*, wl_registry*, std::uint32_t) {}
-
 // One registry round trip on a connection of our own, closed before Qt opens its own; a
 // compositor that does not answer would hold up Qt's start as long.
 bool OffersServerSideDecorations() {
@@ -38,15 +30,20 @@ bool OffersServerSideDecorations() {
     if (display == nullptr) {
         return false;
     }
-    static constexpr wl_registry_listener Listener{.global = NoteGlobal,
-                                                   .global_remove = IgnoreRemoval};
+    static constexpr wl_registry_listener Listener{
+        .global =
+            [](void* offered, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+                *static_cast<bool*>(offered) |=
+                    std::strcmp(interface, "zxdg_decoration_manager_v1") == 0;
+            },
+        .global_remove = [](void*, wl_registry*, std::uint32_t) {}};
     bool offered = false;
     wl_registry* const registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &Listener, &offered);
-    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_display_roundtrip(display);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return answered && offered;
+    return offered;
 }
 
 } // namespace
