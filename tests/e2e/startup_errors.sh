@@ -18,15 +18,17 @@ readonly Unserved=:199
 # a line before it matches EARLIER unless that is empty, and Qt's advice to reinstall the
 # program is not among them.
 Expect() {
-    local status=$1 last=$2 earlier=$3 said actual=0
+    local status=$1 last=$2 earlier=$3 said actual=0 before
     shift 3
     # An abort the user asked for leaves no core file in the test's folder.
     said=$(ulimit -c 0 && timeout 20 env "$@" "$Graphpen" 2>&1) || actual=$?
     [ "$actual" -eq "$status" ] ||
         Fail "with $*: exit status $actual, $status expected; it said:" "$said"
-    tail -n 1 <<<"$said" | grep -Eqx -- "$last" ||
+    grep -Eqx -- "$last" <<<"${said##*$'\n'}" ||
         Fail "with $*: instead of a last line matching $last, it said:" "$said"
-    if [ -n "$earlier" ] && ! head -n -1 <<<"$said" | grep -Eqx -- "$earlier"; then
+    # Not piped: grep -q stops reading at its match, and pipefail would count the writer's EPIPE.
+    before=$(head -n -1 <<<"$said")
+    if [ -n "$earlier" ] && ! grep -Eqx -- "$earlier" <<<"$before"; then
         Fail "with $*: no line matching $earlier before the last, in:" "$said"
     fi
     if grep -q 'Reinstalling the application' <<<"$said"; then
