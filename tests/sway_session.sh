@@ -66,7 +66,6 @@ SwaySocketsReady() {
 # devices; exports WAYLAND_DISPLAY and SWAYSOCK once it answers on both.
 StartSwaySession() {
     SwayUser=$(id -un)
-    [ "$(id -u)" -ne 0 ] || SwayUser=nobody
     # The session's user passes through the work folder to its own folders, and reads the
     # config and the programs there.
     chmod 0711 "$WorkDir"
@@ -77,7 +76,8 @@ StartSwaySession() {
     # A home, runtime, config and cache folder of the user's own.
     SwayUserCommand=(env HOME="$SwayHome" XDG_RUNTIME_DIR="$SwayRuntimeDir"
         XDG_CONFIG_HOME="$SwayHome/config" XDG_CACHE_HOME="$SwayHome/cache")
-    if [ "$SwayUser" = nobody ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        SwayUser=nobody
         chown -R nobody:nogroup "$SwayRuntimeDir" "$SwayHome"
         SwayUserCommand+=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     fi
