@@ -14,7 +14,7 @@ QString LoaderSaid;
 
 [[noreturn]] void EndStart(const QString& cause) {
     std::fprintf(stderr, "graphpen: %s\n", qPrintable(cause));
-    // The toolkit is half built: nothing of it can be torn down safely.
+    // The toolkit may be half built: nothing of it can be torn down safely.
     std::_Exit(1);
 }
 
@@ -37,6 +37,7 @@ void NoteMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit() {
+    // Qt keeps them for the application's whole life.
     static int argumentCount = 1;
     static char name[] = "graphpen";
     static char* arguments[] = {name, nullptr};
@@ -52,10 +53,10 @@ std::unique_ptr<QApplication> StartToolkit() {
 }
 
 QString StartupFailure(const QString& loaderSaid, const QString& fatal, bool displayChosen) {
-    const QString plugin = loaderSaid.section(QLatin1Char('"'), 1, 1);
     if (!displayChosen) {
         return QStringLiteral("cannot open a display; set DISPLAY or WAYLAND_DISPLAY");
     }
+    const QString plugin = loaderSaid.section(QLatin1Char('"'), 1, 1);
     if (loaderSaid.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
         return QStringLiteral("the %1 platform could not start").arg(plugin);
     }

@@ -10,7 +10,7 @@ void TApplication::Initialize() {
     SetEnvironmentDefaults();
     Toolkit = StartToolkit();
     InstallAccessibleFactory();
-    DisplayGuard = std::make_unique<LostDisplayGuard>();
+    DisplayGuard.emplace();
 }
 
 void TApplication::CreateForm(TForm1*& reference) {

@@ -19,14 +19,14 @@ public:
     // Builds the main form from its layout and fires its creation event.
     void CreateForm(TForm1*& reference);
 
-    // Shows the main form and dispatches events until it is closed, or destroyed by another
-    // program; returns the exit status. Everything is torn down before it returns, so that exit
-    // handlers find nothing to destroy.
+    // Shows the main form that CreateForm built and dispatches events until it is closed, or
+    // destroyed by another program; returns the exit status. Everything is torn down before it
+    // returns, so that exit handlers find nothing to destroy.
     int Run();
 
 private:
     std::unique_ptr<QApplication> Toolkit;
-    std::unique_ptr<LostDisplayGuard> DisplayGuard;
+    std::optional<LostDisplayGuard> DisplayGuard;
     std::optional<TForm1> MainForm;
     std::optional<DestroyedWindowGuard> MainWindowGuard;
 };
