@@ -15,19 +15,23 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// A gap of one pixel between neighbouring frames, as on a native bar.
+// A gap of one pixel between neighbouring frames, as on a native bar; a panel narrowed to
+// nothing has an empty frame, not an inverted one.
 QRect FrameRect(const QRect& panel) {
-    return panel.adjusted(0, 0, -1, 0);
+    return {panel.topLeft(), QSize(std::max(0, panel.width() - 1), panel.height())};
 }
 
 constexpr int TextMargin = 2;
 
 QRect TextRect(const QRect& panel) {
-    return FrameRect(panel).adjusted(TextMargin, 0, -TextMargin, 0);
+    const QRect frame = FrameRect(panel);
+    return {frame.left() + TextMargin, frame.top(), std::max(0, frame.width() - 2 * TextMargin),
+            frame.height()};
 }
 
 // Measured the way the text is drawn: as a glyph line where the font has every glyph.
@@ -86,16 +90,18 @@ void TStatusBar::SetHeight(int height) {
 
 // The widget's own font is the desktop's, as the toolkit hands it down; the bar never sets it,
 // so it follows every change. The panels' widths are fixed by the layout, so a large desktop
-// font is taken down, pixel by pixel, until the texts fit.
+// font is taken down, pixel by pixel, until the texts fit them; not the room a narrowed bar
+// leaves, where the texts are clipped instead.
 void TStatusBar::FitFont() {
     const auto fits = [this](const QFont& candidate) {
         if (QFontMetricsF(candidate).height() > height()) {
             return false;
         }
         for (int i = 0; i < PanelCount(); ++i) {
-            const QString& widest = Panels[static_cast<std::size_t>(i)].WidestText();
-            if (!widest.isEmpty() &&
-                TextWidth(widest, candidate) > TextRect(PanelRect(i)).width()) {
+            const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
+            const QRect laid(0, 0, panel.Width(), height());
+            if (!panel.WidestText().isEmpty() &&
+                TextWidth(panel.WidestText(), candidate) > TextRect(laid).width()) {
                 return false;
             }
         }
@@ -123,6 +129,7 @@ TStatusPanel& TStatusBar::AddPanel() {
 }
 
 void TStatusBar::PanelsMoved() {
+    PlaceGrip();
     Frames = QPixmap();
     update();
 }
@@ -132,15 +139,27 @@ QRect TStatusBar::PanelRect(int index) const {
     for (int i = 0; i < index; ++i) {
         left += Panels[static_cast<std::size_t>(i)].Width();
     }
+    left = std::min(left, width());
     const bool last = index + 1 == PanelCount();
-    const int right = last ? width() : left + Panels[static_cast<std::size_t>(index)].Width();
-    return QRect(QPoint(left, 0), QPoint(right - 1, height() - 1));
+    const int right =
+        last ? width()
+             : std::clamp(left + Panels[static_cast<std::size_t>(index)].Width(), left, width());
+    return {left, 0, right - left, height()};
+}
+
+// The grip lies over the last panel's room, as a native bar's does. Where that room is too
+// narrow for it, it takes none, so that it never covers another panel's text: a widget of no
+// width is neither drawn nor hit. Its visibility stays Qt's, which hides it while the window is
+// maximized or full screen.
+void TStatusBar::PlaceGrip() {
+    const QSize grip = Grip->sizeHint();
+    const bool room = PanelCount() == 0 || PanelRect(PanelCount() - 1).width() >= grip.width();
+    const int gripWidth = room ? grip.width() : 0;
+    Grip->setGeometry(width() - gripWidth, height() - grip.height(), gripWidth, grip.height());
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
-    const QSize grip = Grip->sizeHint();
-    Grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
-                      grip.height());
+    PlaceGrip();
     Frames = QPixmap();
     QWidget::resizeEvent(event);
 }
@@ -194,7 +213,9 @@ const QPixmap& TStatusBar::PanelFrames() {
     option.frameShape = QFrame::StyledPanel;
     for (int i = 0; i < PanelCount(); ++i) {
         option.rect = FrameRect(PanelRect(i));
-        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+        if (!option.rect.isEmpty()) {
+            style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+        }
     }
     return Frames;
 }
@@ -213,6 +234,9 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
         }
         const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
         const QRect textRect = TextRect(panelRect);
+        if (textRect.isEmpty()) {
+            continue;
+        }
         if (const GlyphLine* line = panel.Line(); line && line->Width() <= textRect.width()) {
             const qreal left = textRect.left() + (textRect.width() - line->Width()) / 2;
             const qreal baseline = textRect.top() +

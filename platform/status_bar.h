@@ -1,13 +1,6 @@
 // A status bar, docked by its form to the bottom of the client area: panels side by side, each
-// repainted on its own when its text changes, and a size grip at the right end.
-//
-// Drawn by hand, not taken from Qt: a QStatusBar with a QLabel for each panel, built to the same
-// extents, font, tooltips and pace of news for screen readers, cost 44 % more per whole tick of
-// the sine at speed 1 (Qt 6.4, window_benchmark under callgrind, medians of three alternating
-// rounds: 129,800 instructions against 90,300 on Xvfb, 128,900 against 89,800 offscreen), 47
-// heap allocations a tick against 28, and in bench/run 2.49 % of a core against 1.19 % for the
-// program and 0.65 % against 0.35 % for the X server. A label lays its text out on every paint
-// (QPainter::drawText, 33,500 instructions a tick); a glyph line, once per change.
+// repainted on its own when its text changes, and a size grip at the right end. Drawn by hand,
+// for a QStatusBar with a QLabel for each panel cost 44 % more per tick (docs/performance.md).
 #pragma once
 
 #include "platform/glyph_line.h"
@@ -70,12 +63,13 @@ public:
     TStatusPanel& AddPanel();
     TStatusPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
     int PanelCount() const { return static_cast<int>(Panels.size()); }
-    // Each panel ends where the widths up to it add up to; the last reaches the bar's end.
+    // Each panel ends where the widths up to it add up to; the last reaches the bar's end. A bar
+    // narrower than that cuts the panels at its end: a panel left without room is empty.
     QRect PanelRect(int index) const;
 
     // A panel's text or look changed: repaint that panel only.
     void PanelChanged(int index) { update(PanelRect(index)); }
-    // The panels' extents changed: their frames are drawn anew.
+    // The panels' extents changed: their frames are drawn anew, and the grip finds its room.
     void PanelsMoved();
     // The font the texts are drawn in: the desktop's, or the largest size of its family in
     // which every panel's widest text fits.
@@ -95,6 +89,7 @@ protected:
 
 private:
     const QPixmap& PanelFrames();
+    void PlaceGrip();
 
     // The frames change only with the panels' extents or the style, while texts change on
     // every tick: drawn once, then copied.
