@@ -244,30 +244,107 @@ MoreOf() {
     [ "$(CountOf "$1")" -gt "$2" ]
 }
 
-# F1 opens the help window without Qt's decoration around it, which offers minimize and
-# maximize even for a window of fixed size: the window geometry it asks for is its fixed size,
-# nothing around it. Escape closes it again.
+HelpLeft=0 HelpTop=0 HelpRight=0 HelpBottom=0
+
+# HelpPlaced: sets HelpLeft, HelpTop, HelpRight and HelpBottom, decoration included, from where
+# weston's scene graph shows the help window; false while it is not on the screen. weston places
+# a new window where it likes.
+HelpPlaced() {
+    local position
+    position=$(WAYLAND_DISPLAY=$Socket timeout 5 weston-debug scene-graph 2>/dev/null |
+        grep -A 1 "top-level window 'graphpen help'" |
+        sed -n 's/.*position: (\([-0-9]*\), \([-0-9]*\)) -> (\([-0-9]*\), \([-0-9]*\)).*/\1 \2 \3 \4/p')
+    [ -n "$position" ] && read -r HelpLeft HelpTop HelpRight HelpBottom <<<"$position"
+}
+
+HelpGone() {
+    ! HelpPlaced
+}
+
+# HelpWidthIs WIDTH, HelpMaximized, HelpNarrowerThan WIDTH: as the scene graph shows it.
+HelpWidthIs() {
+    HelpPlaced && [ $((HelpRight - HelpLeft)) -eq "$1" ]
+}
+
+HelpMaximized() {
+    HelpPlaced && [ "$HelpLeft $HelpRight $HelpBottom" = "0 $OutputWidth $OutputHeight" ]
+}
+
+HelpNarrowerThan() {
+    HelpPlaced && [ $((HelpRight - HelpLeft)) -lt "$1" ]
+}
+
+# ClickHelpButton N: the Nth button from the right of the title bar that Qt draws around the
+# help window, 18 px wide and 5 px apart, 8 px in from the right and in the middle of the 30 px
+# bar. MovePointer ends one pixel right of and below the place it is given.
+ClickHelpButton() {
+    MovePointer $((HelpRight - 18 - 23 * $1)) $((HelpTop + 14))
+    xdotool click 1
+}
+
+# A click on the drawing, which the program ignores, gives it the keyboard.
+FocusMainWindow() {
+    PointAt $((ClientLeft + 200)) $((ClientTop + 100))
+    xdotool click 1
+}
+
+# F1 opens the help window in the decoration Qt draws on a compositor that draws none, with its
+# title, and the pen draws on while it is open. Each button of the decoration works: maximize
+# fills weston's output below its panel and restores, a drag on the corner resizes, minimize
+# hides it until the main window is clicked, close closes it; Escape closes it too.
 CheckHelpWindow() {
-    local created destroyed surface toplevel size geometry
+    local created destroyed surface commits width
+    RequireTools weston-debug=weston
     created=$(CountOf 'get_toplevel(new id')
-    destroyed=$(CountOf 'xdg_toplevel@[0-9]*\.destroy()')
+    FocusMainWindow
     xdotool key F1
     WaitFor 5 "the help window from F1" MoreOf 'get_toplevel(new id' "$created"
-    read -r surface toplevel < <(grep -o 'xdg_surface@[0-9]*\.get_toplevel(new id xdg_toplevel@[0-9]*' \
-        "$ProgramLog" | tail -n 1 | sed 's/xdg_surface@\([0-9]*\).*@\([0-9]*\)/\1 \2/')
-    WaitFor 5 "the help window's geometry" MoreOf "xdg_surface@$surface\.set_window_geometry" 0
+    grep -q 'set_title("graphpen help")' "$ProgramLog" || Fail "the help window has no title"
+    WaitFor 5 "the help window on weston's output" HelpPlaced
     # Only for the screenshot kept for a reader, as with the menu.
     sleep 0.3
     import -window root "$WorkDir/help.png"
-    size=$(grep -o "xdg_toplevel@$toplevel\.set_min_size([0-9, ]*)" "$ProgramLog" | tail -n 1 |
-        sed 's/.*(//; s/)//')
-    geometry=$(grep -o "xdg_surface@$surface\.set_window_geometry([-0-9, ]*)" "$ProgramLog" |
-        tail -n 1 | sed 's/.*(//; s/)//')
-    [ "$geometry" = "0, 0, $size" ] || Fail "the help window of fixed size $size asked for the" \
-        "window geometry $geometry: a decoration of Qt's lies around it"
+    # The main window's surface is the first; a tick that moves the pen commits it.
+    surface=$(grep -o 'get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@[0-9]*' "$ProgramLog" |
+        head -n 1 | sed 's/.*wl_surface@//')
+    commits=$(CountOf "wl_surface@$surface\.commit()")
+    WaitFor 5 "the pen to draw on while the help window is open" \
+        MoreOf "wl_surface@$surface\.commit()" $((commits + 30))
+
+    width=$((HelpRight - HelpLeft))
+    ClickHelpButton 1
+    WaitFor 5 "the maximize button to maximize the help window" HelpMaximized
+    sleep 0.3
+    import -window root "$WorkDir/help-maximized.png"
+    ClickHelpButton 1
+    WaitFor 5 "the maximize button to restore the help window's width of $width" \
+        HelpWidthIs "$width"
+
+    # The corner, pulled left in steps apart in time, as a hand's are.
+    MovePointer $((HelpRight - 2)) $((HelpBottom - 2))
+    xdotool mousedown 1 sleep 0.2 mousemove_relative -- -100 20 sleep 0.2 \
+        mousemove_relative -- -100 20 sleep 0.2 mouseup 1
+    WaitFor 5 "a drag on the corner to make the help window narrower" \
+        HelpNarrowerThan $((width - 150))
+    sleep 0.3
+    import -window root "$WorkDir/help-resized.png"
+
+    ClickHelpButton 2
+    WaitFor 5 "the minimize button to hide the help window" HelpGone
+    FocusMainWindow
+    WaitFor 5 "the help window to come back with the main window" HelpPlaced
+
+    destroyed=$(CountOf 'xdg_toplevel@[0-9]*\.destroy()')
+    ClickHelpButton 0
+    WaitFor 5 "the close button to close the help window" \
+        MoreOf 'xdg_toplevel@[0-9]*\.destroy()' "$destroyed"
+    FocusMainWindow
+    xdotool key F1
+    WaitFor 5 "the help window from F1 again" HelpPlaced
     xdotool key Escape
-    WaitFor 5 "Escape to close the help window" MoreOf 'xdg_toplevel@[0-9]*\.destroy()' "$destroyed"
-    Log "the help window: ${size/, /x}, no decoration of Qt's around it; Escape closed it"
+    WaitFor 5 "Escape to close the help window" HelpGone
+    Log "the help window: Qt's decoration and title; the pen drew on; maximize, a drag on the" \
+        "corner, minimize and close each did their job, and Escape closed it"
 }
 
 # A compositor that crashes: the program says so in one line and ends with status 1.

@@ -6,11 +6,15 @@
 #     one opens the menu too, and the menu stays open.
 #   menu-key: the Menu key opens the menu at the pointer while it is over the window, and at
 #     the client area's corner once it is elsewhere on the screen, each time.
-#   help-window: F1 opens the help window, which openbox does not frame, so no minimize or
-#     maximize of openbox's is on it; a drag on its caption moves it, its close button closes
-#     it, and so does Escape.
+#   help-window: F1 opens the help window in openbox's frame with its title, and the pen draws
+#     on while it is open. Each button of the frame works: maximize fills the screen and
+#     restores, a drag on the frame's corner resizes, minimize hides it with the main window
+#     (openbox keeps a window with the one it belongs to) until the main window is activated,
+#     the window menu button opens openbox's menu, close closes; Escape closes it too.
+#   help-destroyed: once another program has destroyed the help window, as `xdotool
+#     windowclose` does, F1 shows the help again, and the program says nothing about it.
 #
-# Usage: window_states.sh maximize|right-click-twice|menu-key|help-window GRAPHPEN
+# Usage: window_states.sh maximize|right-click-twice|menu-key|help-window|help-destroyed GRAPHPEN
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
@@ -126,6 +130,9 @@ MenuKey() {
 }
 
 HelpWid=
+HelpLeft=0 HelpTop=0 HelpWidth=0 HelpHeight=0
+# openbox's frame around the help window: its edges on the screen and its title bar's height.
+FrameLeft=0 FrameRight=0 FrameTop=0 FrameBottom=0 TitleHeight=0
 
 HelpWindowShown() {
     HelpWid=$(xdotool search --onlyvisible --pid "$ProgramPid" | grep -vx "$Wid" | head -n 1)
@@ -138,42 +145,155 @@ WindowGeometry() {
         paste -sd ' '
 }
 
-# HelpWindowAt LEFT TOP
-HelpWindowAt() {
-    local left top
-    read -r left top _ < <(WindowGeometry "$HelpWid")
-    [ "$left $top" = "$1 $2" ]
+# MeasureHelp: the help window's geometry and its frame's.
+MeasureHelp() {
+    local left right top bottom
+    read -r HelpLeft HelpTop HelpWidth HelpHeight < <(WindowGeometry "$HelpWid")
+    IFS=', ' read -r left right top bottom < <(xprop -id "$HelpWid" _NET_FRAME_EXTENTS |
+        sed 's/.*= *//')
+    FrameLeft=$((HelpLeft - left)) FrameRight=$((HelpLeft + HelpWidth + right))
+    FrameTop=$((HelpTop - top)) FrameBottom=$((HelpTop + HelpHeight + bottom))
+    TitleHeight=$top
 }
 
+# ClickFrame X Y: a click on the help window's frame. A duration, not a condition: openbox takes
+# two presses on one frame within its double-click time of 500 ms for a double click, which
+# does not press a button.
+ClickFrame() {
+    sleep 0.6
+    xdotool mousemove "$1" "$2" click 1
+}
+
+# ClickTitleButton N: the Nth button from the right of the help window's title bar, in
+# openbox's default layout and theme: buttons 16 px apart, the first centred 11 px in.
+ClickTitleButton() {
+    ClickFrame $((FrameRight - 11 - 16 * $1)) $((FrameTop + TitleHeight / 2))
+}
+
+HelpHasState() {
+    xprop -id "$HelpWid" "$1" | grep -q "$2"
+}
+
+HelpHasNoState() {
+    ! xprop -id "$HelpWid" _NET_WM_STATE | grep -q _NET_WM_STATE_
+}
+
+# HelpSizeIs WIDTH HEIGHT
+HelpSizeIs() {
+    local width height
+    read -r _ _ width height < <(WindowGeometry "$HelpWid")
+    [ "$width $height" = "$1 $2" ]
+}
+
+HelpFillsScreenWidth() {
+    MeasureHelp && [ $((FrameRight - FrameLeft)) -eq "$ScreenWidth" ]
+}
+
+HelpNarrowerThan() {
+    local width
+    read -r _ _ width _ < <(WindowGeometry "$HelpWid")
+    [ "$width" -lt "$1" ]
+}
+
+# Prints the windows on the screen, by id, one a line.
+MappedWindows() {
+    local id
+    for id in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'); do
+        if xwininfo -id "$id" | grep -q IsViewable; then
+            echo "$id"
+        fi
+    done
+}
+
+# WindowCountIs COUNT
+WindowCountIs() {
+    [ "$(MappedWindows | wc -l)" -eq "$1" ]
+}
+
+# A fingerprint of the X panel on the screen, the client area measured last: it changes with
+# every tick that moves the pen.
+XPanel() {
+    import -window root -crop "66x${SpeedPanelHeight}+$((ClientLeft + 302))+$((
+        ClientTop + ClientHeight - SpeedPanelAbove))" rgb:- | md5sum
+}
+
+XPanelIsNot() {
+    [ "$(XPanel)" != "$1" ]
+}
+
+# OpenHelp [WHAT]: F1, and the help window that openbox manages; WHAT says which one.
 OpenHelp() {
     Activate
     xdotool key F1
-    WaitFor 5 "the help window, managed by openbox" HelpWindowShown
+    WaitFor 5 "${1:-the help window}, managed by openbox" HelpWindowShown
 }
 
 HelpWindow() {
-    local extents left top width
+    local title before width height windows
+    MeasureWindow
+    ChooseCurve 1
     OpenHelp
+    MeasureHelp
     import -window root "$WorkDir/help.png"
-    extents=$(xprop -id "$HelpWid" _NET_FRAME_EXTENTS | sed 's/.*= *//')
-    [ "$extents" = "0, 0, 0, 0" ] || Fail "openbox framed the help window ($extents), with" \
-        "minimize and maximize on its title bar"
-    read -r left top width _ < <(WindowGeometry "$HelpWid")
-    # The steps of the drag are apart in time, as a hand's are, so that the toolkit sees a press,
-    # moves and a release rather than one jump.
-    xdotool mousemove $((left + 60)) $((top + 20)) mousedown 1 sleep 0.2 \
-        mousemove_relative 40 30 sleep 0.2 mousemove_relative 40 30 sleep 0.2 mouseup 1
-    WaitFor 5 "the help window to follow a drag on its caption" \
-        HelpWindowAt $((left + 80)) $((top + 60))
-    # The close button, 22 px square, ends the caption: the frame's line and the style's layout
-    # margin of 9 px in from the window's top right corner.
-    xdotool mousemove $((left + 80 + width - 21)) $((top + 60 + 21)) click 1
+    title=$(xdotool getwindowname "$HelpWid")
+    { [ "$TitleHeight" -gt 5 ] && [ "$title" = "graphpen help" ]; } ||
+        Fail "openbox framed the help window \"$title\" with a title bar of $TitleHeight px"
+    before=$(XPanel)
+    WaitFor 5 "the pen to move on while the help window is open" XPanelIsNot "$before"
+
+    width=$HelpWidth height=$HelpHeight
+    ClickTitleButton 1
+    WaitFor 5 "the maximize button to maximize the help window" \
+        HelpHasState _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_HORZ
+    WaitFor 5 "the maximized help window to fill the screen's width" HelpFillsScreenWidth
+    import -window root "$WorkDir/help-maximized.png"
+    ClickTitleButton 1
+    WaitFor 5 "the maximize button to restore the help window" HelpHasNoState
+    WaitFor 5 "the help window's size of ${width}x$height again" HelpSizeIs "$width" "$height"
+    MeasureHelp
+
+    # The corner's grip, pulled left and down in steps apart in time, as a hand's are.
+    xdotool mousemove $((FrameRight - 3)) $((FrameBottom - 2)) mousedown 1 sleep 0.2 \
+        mousemove_relative -- -100 40 sleep 0.2 mousemove_relative -- -100 40 sleep 0.2 mouseup 1
+    WaitFor 5 "a drag on the frame's corner to make the help window narrower" \
+        HelpNarrowerThan $((width - 150))
+    import -window root "$WorkDir/help-resized.png"
+    MeasureHelp
+
+    ClickTitleButton 2
+    WaitFor 5 "the minimize button to hide the help window" HelpHasState WM_STATE Iconic
+    Activate
+    WaitFor 5 "the help window to come back with the main window" HelpHasState WM_STATE Normal
+
+    windows=$(MappedWindows | wc -l)
+    ClickFrame $((FrameLeft + 11)) $((FrameTop + TitleHeight / 2))
+    WaitFor 5 "the window menu button to open openbox's menu" WindowCountIs $((windows + 1))
+    import -window root "$WorkDir/help-window-menu.png"
+    xdotool key Escape
+    WaitFor 5 "Escape to close openbox's menu" WindowCountIs "$windows"
+
+    ClickTitleButton 0
     WaitFor 5 "the close button to close the help window" PopupIsClosed
     OpenHelp
     xdotool key Escape
     WaitFor 5 "Escape to close the help window" PopupIsClosed
-    Log "the help window: no frame of openbox's, moved by its caption, closed by its button and by" \
-        "Escape"
+    Log "the help window: openbox's frame and title; the pen drew on; maximize, a drag on the" \
+        "corner, minimize, the window menu and close each did their job, and Escape closed it"
+}
+
+HelpDestroyed() {
+    local destroyed
+    OpenHelp
+    destroyed=$HelpWid
+    xdotool windowclose "$HelpWid"
+    WaitFor 5 "the destroyed help window to go" PopupIsClosed
+    OpenHelp "the help window after another program destroyed the first"
+    [ "$HelpWid" != "$destroyed" ] || Fail "F1 showed the destroyed window $destroyed"
+    import -window root "$WorkDir/help-again.png"
+    xdotool key Escape
+    WaitFor 5 "Escape to close the new help window" PopupIsClosed
+    [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
+    Log "F1 showed the help again after another program destroyed it"
 }
 
 Main() {
@@ -190,6 +310,7 @@ Main() {
     right-click-twice) RightClickTwice ;;
     menu-key) MenuKey ;;
     help-window) HelpWindow ;;
+    help-destroyed) HelpDestroyed ;;
     *) Fail "unknown mode $Mode" ;;
     esac
     CloseLikeUser 10
