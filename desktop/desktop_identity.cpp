@@ -4,14 +4,12 @@
 #include <QIcon>
 
 void ClaimDesktopIdentity() {
-    // The name of the installed desktop entry, without ".desktop": Wayland shells match the
-    // window's app id against it to find the entry and its icon.
+    // The installed desktop entry's name: Wayland shells find the entry and icon by the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.graphpen.graphpen"));
 }
 
 void ClaimWindowIcon() {
-    // The icon theme's graphpen icon as the desktop installs it; the copy built into the
-    // program when none is installed, as in a build tree.
+    // The theme's icon as the package installs it, else the copy built in, as in a build tree.
     QApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("graphpen"), QIcon(QStringLiteral(":/graphpen/graphpen_48.png"))));
 }

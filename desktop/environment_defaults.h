@@ -7,3 +7,9 @@
 // under the home folder. Where that would happen, the session bus is disabled instead; a user's
 // address, or a user bus in XDG_RUNTIME_DIR, is used as before.
 void SetEnvironmentDefaults();
+
+// Part of the defaults: where the program will start on Wayland and the compositor offers to
+// draw the frame (zxdg_decoration_manager_v1: KWin, the wlroots compositors), Qt's decorations
+// are left out, for Qt 6.4 loads the GL stack only to decide it needs none (the memory is in
+// docs/performance.md). Weston and GNOME keep Qt's.
+void LeaveDecorationsToCompositor();

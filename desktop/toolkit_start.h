@@ -5,9 +5,9 @@
 
 #include <memory>
 
-// Starts the toolkit with no command line, whose options such as -platform it would obey. Qt's
-// messages go on as Qt says them; where no display can be used, the process ends with status 1
-// after "graphpen: " and the cause below, in place of Qt's report, which advises reinstalling.
+// Starts the toolkit without the command line, whose -platform and such it would obey. Where no
+// display can be used, "graphpen: " and the cause below, and status 1, end the process in place
+// of Qt's report, which advises reinstalling.
 std::unique_ptr<QApplication> StartToolkit();
 
 // The cause when the toolkit gave up with `fatal` after its plugin loader's last message

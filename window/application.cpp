@@ -1,6 +1,7 @@
 #include "window/application.h"
 
 #include "accessibility/accessible_factory.h"
+#include "desktop/desktop_identity.h"
 #include "desktop/environment_defaults.h"
 #include "desktop/toolkit_start.h"
 
@@ -10,7 +11,7 @@ void TApplication::Initialize() {
     SetEnvironmentDefaults();
     Toolkit = StartToolkit();
     InstallAccessibleFactory();
-    DisplayGuard.emplace();
+    ClaimDesktopIdentity();
 }
 
 void TApplication::CreateForm(TForm1*& reference) {
@@ -19,12 +20,11 @@ void TApplication::CreateForm(TForm1*& reference) {
 }
 
 int TApplication::Run() {
-    MainForm->show();
     MainWindowGuard.emplace(*MainForm);
+    MainForm->show();
     const int status = QApplication::exec();
     MainWindowGuard.reset();
     MainForm.reset();
-    DisplayGuard.reset();
     Toolkit.reset();
     return status;
 }

@@ -1,8 +1,7 @@
 // The application object: starts the toolkit, holds the main form, runs the message loop.
 #pragma once
 
-#include "desktop/destroyed_window.h"
-#include "desktop/display_loss.h"
+#include "desktop/window_loss.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -26,9 +25,8 @@ public:
 
 private:
     std::unique_ptr<QApplication> Toolkit;
-    std::optional<LostDisplayGuard> DisplayGuard;
     std::optional<TForm1> MainForm;
-    std::optional<DestroyedWindowGuard> MainWindowGuard;
+    std::optional<WindowLossGuard> MainWindowGuard;
 };
 
 extern TApplication Application;

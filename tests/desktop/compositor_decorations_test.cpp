@@ -2,7 +2,7 @@
 // offers to draw the frame: elsewhere they are all the frame the window gets. An X11 start must
 // not even connect to a compositor, a socket handed to Qt must stay Qt's, and a value the user
 // chose stays.
-#include "desktop/compositor_decorations.h"
+#include "desktop/environment_defaults.h"
 
 #include <QByteArray>
 #include <QFile>
