@@ -17,10 +17,7 @@ constexpr std::array<char, 6> SteeringKeys{'e', 'r', 'a', 'd', 'w', 's'};
 QString HelpHtml(const UserTexts& texts) {
     QString html = QStringLiteral("<p>%1</p><ul>").arg(texts.HelpMenu.toHtmlEscaped());
     for (const animation::CurveEntry& curve : animation::CurveCatalogue) {
-        html += QStringLiteral("<li>%1</li>")
-                    .arg(QString::fromUtf8(curve.Caption.data(),
-                                           static_cast<qsizetype>(curve.Caption.size()))
-                             .toHtmlEscaped());
+        html += QStringLiteral("<li>%1</li>").arg(QString::fromUtf8(curve.Caption).toHtmlEscaped());
     }
     html += QStringLiteral("</ul><p>%1</p><p>%2</p><table cellspacing=\"4\">")
                 .arg(texts.HelpMenuKeys.toHtmlEscaped(), texts.HelpKeys.toHtmlEscaped());
@@ -44,7 +41,6 @@ HelpWindow::HelpWindow(QWidget* owner, const UserTexts& texts) : QDialog(owner) 
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setObjectName(QStringLiteral("HelpText"));
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

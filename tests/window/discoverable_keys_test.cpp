@@ -25,7 +25,7 @@ const QLocale InEnglish(QLocale::English, QLocale::UnitedKingdom);
 
 QString HelpText(const QLocale& locale) {
     const HelpWindow help(nullptr, TextsFor(locale));
-    return help.findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+    return help.findChild<QLabel*>()->text();
 }
 
 // The manual page's KEYS section, up to the next section.
@@ -169,7 +169,7 @@ private slots:
         QDialog* help = HelpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
-        const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+        const QString text = help->findChild<QLabel*>()->text();
         for (const char* caption :
              {"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|", "f=cos(x)*cos(x)-cos(x)"}) {
             QVERIFY2(text.contains(QString(caption).toHtmlEscaped()), caption);
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(help->windowTitle(), TextsFor(QLocale::system()).HelpTitle);
         QVERIFY(help->findChildren<QAbstractButton*>().isEmpty());
 
-        const auto* text = help->findChild<QLabel*>(QStringLiteral("HelpText"));
+        const auto* text = help->findChild<QLabel*>();
         const auto* scroll = help->findChild<QScrollArea*>();
         const int wideHeight = text->height();
         const QSize half = help->size() / 2;
