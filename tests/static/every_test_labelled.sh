@@ -5,10 +5,10 @@
 set -euo pipefail
 readonly Ctest=$1 BuildDir=$2
 
-unlabelled=$("$Ctest" --test-dir "$BuildDir" -N -LE '^(unit|widget|e2e|soak|package|static)$' |
+unlabelled=$("$Ctest" --test-dir "$BuildDir" -N -LE '^(unit|widget|e2e|script|soak|package|static)$' |
     sed -n 's/^ *Test *#[0-9]*: //p')
 if [ -n "$unlabelled" ]; then
-    echo "tests without a label of unit, widget, e2e, soak, package or static:" >&2
+    echo "tests without a label of unit, widget, e2e, script, soak, package or static:" >&2
     echo "$unlabelled" >&2
     exit 1
 fi
