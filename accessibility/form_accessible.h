@@ -2,23 +2,11 @@
 // as graphics after them, the pictures it paints.
 #pragma once
 
-#include "accessibility/accessible_part.h"
-
-#include <QAccessibleWidget>
-
-#include <vector>
+#include "accessibility/accessible_with_parts.h"
 
 class TForm;
 
-class FormAccessible : public QAccessibleWidget {
+class FormAccessible : public AccessibleWithParts {
 public:
     explicit FormAccessible(TForm& form);
-
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-
-private:
-    TForm& Form;
-    mutable AccessibleParts Pictures;
 };

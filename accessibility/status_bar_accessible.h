@@ -3,28 +3,25 @@
 // listener.
 #pragma once
 
-#include "accessibility/accessible_part.h"
+#include "accessibility/accessible_with_parts.h"
 
-#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
-#include <vector>
+#include <map>
 
 class TStatusBar;
 
-class StatusBarAccessible : public QAccessibleWidget, private QAccessible::ActivationObserver {
+class StatusBarAccessible : public AccessibleWithParts {
 public:
     // A panel is told of at most this often; a newer text waits for the end of the interval.
     static constexpr int PaceMs = 500;
 
     explicit StatusBarAccessible(TStatusBar& bar);
-    ~StatusBarAccessible() override;
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
+protected:
+    // The size grip is no child: only the panels are.
+    int WidgetCount() const override { return 0; }
 
 private:
     struct Pace {
@@ -32,18 +29,12 @@ private:
         bool Pending = false;
     };
 
-    // The bar's news are heard while an assistive technology listens.
-    void accessibilityActiveChanged(bool active) override;
     void TextChanged(int index);
     void Tell(int index);
-    void TellPending();
 
-    TStatusBar& Bar;
-    mutable AccessibleParts Panels;
-    std::vector<Pace> Paces;
-    QTimer Pacer;
-    // The context of the connection to the bar's news: it goes with this interface, which Qt
-    // may let go of before the bar.
+    // By panel index, for the panels told of so far.
+    std::map<int, Pace> Paces;
+    // The context of the connection to the bar's news and of the waits for the ends of the
+    // intervals: they go with this interface, which Qt may let go of before the bar.
     QObject Listening;
-    QMetaObject::Connection Subscription;
 };

@@ -1,6 +1,7 @@
 // What a screen reader finds in the main window: a window named by its caption, a status bar
 // whose five panels are static texts with their texts, hints and rectangles, the pen picture
-// as a named graphic that follows the pen, and menu items that a screen reader can press.
+// as a named graphic that follows the pen, and menu items that a screen reader can press; and
+// that a part read while its owner is destroyed reads as gone.
 #include "animation/animation_state.h"
 #include "tests/window/form1_fixture.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,41 @@ std::vector<QAccessibleInterface*> ChildrenWithRole(QAccessibleInterface* parent
     }
     return found;
 }
+
+// What a listener read of a part.
+struct Reading {
+    bool Valid;
+    QString Name;
+    QString Description;
+    QRect Rect;
+    bool Invisible;
+};
+
+// Reads a part at every event its owner gets once only the owner's QWidget is left of it, as
+// in the QWidget destructor: by then the owner's own members are gone, and Qt has not yet let go
+// of the owner's interface and with it of the part.
+class ReaderWhileGoing : public QObject {
+public:
+    ReaderWhileGoing(QWidget& owner, QAccessibleInterface& part)
+        : Part(QAccessible::uniqueId(&part)) {
+        owner.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* owner, QEvent*) override {
+        QAccessibleInterface* part = QAccessible::accessibleInterface(Part);
+        if (part != nullptr && owner->metaObject() == &QWidget::staticMetaObject) {
+            Readings.push_back({part->isValid(), part->text(QAccessible::Name),
+                                part->text(QAccessible::Description), part->rect(),
+                                part->state().invisible != 0});
+        }
+        return false;
+    }
+
+    std::vector<Reading> Readings;
+
+private:
+    QAccessible::Id Part;
+};
 
 } // namespace
 
@@ -161,6 +198,37 @@ private slots:
             } else {
                 QCOMPARE(news.count(), 1);
                 QCOMPARE(news.front().front().toInt(), row.Told);
+            }
+        }
+    }
+
+    // Qt still tells of a widget while its QWidget destructor runs: of its hiding, of its losing
+    // the focus and, to a screen reader that listens, of its destruction. A part read then once
+    // read the owner's members, freed by then; it must read as gone.
+    void partReadWhileItsOwnerIsDestroyedReadsAsGone() {
+        QAccessibleInterface* pen =
+            ChildrenWithRole(Accessible(Form.get()), QAccessible::Graphic).front();
+        ReaderWhileGoing penReader(*Form, *pen);
+        Form.reset();
+
+        QWidget window;
+        auto* bar = new TStatusBar(&window);
+        bar->AddPanel().SetText("X=1");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Qt takes the focus from a widget that goes with it.
+        bar->setFocus();
+        ReaderWhileGoing panelReader(*bar, *Accessible(bar)->child(0));
+        delete bar;
+
+        for (const ReaderWhileGoing* reader : {&penReader, &panelReader}) {
+            QVERIFY(!reader->Readings.empty());
+            for (const Reading& reading : reader->Readings) {
+                QVERIFY(!reading.Valid);
+                QCOMPARE(reading.Name, QString());
+                QCOMPARE(reading.Description, QString());
+                QCOMPARE(reading.Rect, QRect());
+                QVERIFY(reading.Invisible);
             }
         }
     }
