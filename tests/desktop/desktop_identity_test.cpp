@@ -1,8 +1,8 @@
 // The desktop matches graphpen's windows to its installed entry and shows its icon: the app id
 // is the entry's file name, and the icon comes from the theme when installed, else from the
 // copy built into the program.
-#include "tests/window/form1_fixture.h"
 #include "desktop/desktop_identity.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QApplication>
 #include <QDir>
