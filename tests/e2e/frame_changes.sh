@@ -20,15 +20,23 @@ readonly BetweenBaselines=360
 # The dot of the first step after a wipe at speed 6 lies in this column.
 readonly FirstStepColumn=22
 
-# Openbox's own configuration with an application rule for the program: no decoration, and no
-# border either.
+# Openbox's installed configuration with an application rule for the program, no decoration and
+# no border either, written to the session's private config folder, which openbox reads as the
+# user's.
 LeaveUndecorated() {
+    local folder installed=
+    local -a folders
+    IFS=: read -ra folders <<<"${XDG_CONFIG_DIRS:-/etc/xdg}"
+    for folder in "${folders[@]}"; do
+        [ -n "$installed" ] || [ ! -f "$folder/openbox/rc.xml" ] || installed=$folder/openbox/rc.xml
+    done
+    [ -n "$installed" ] || Fail "openbox's rc.xml is in none of ${XDG_CONFIG_DIRS:-/etc/xdg}"
     mkdir -p "$XDG_CONFIG_HOME/openbox"
     sed -e 's|<applications>|&<application class="graphpen"><decor>no</decor></application>|' \
         -e 's|<keepBorder>yes</keepBorder>|<keepBorder>no</keepBorder>|' \
-        /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
+        "$installed" >"$XDG_CONFIG_HOME/openbox/rc.xml"
     grep -q '<decor>no</decor>' "$XDG_CONFIG_HOME/openbox/rc.xml" ||
-        Fail "openbox's rc.xml has no applications section to put the rule in"
+        Fail "$installed has no applications section to put the rule in"
 }
 
 HasState() {
@@ -56,9 +64,9 @@ WipedOntoNewBaseline() {
             $((ClientHeight - 19 - BetweenBaselines)))" -ge 120 ]
 }
 
-# DrawsAtScreenSize NAME STATE: with openbox's STATE set, the window fills the screen; at speed 6, so
-# that the pen comes to the wipe within seconds, every dot after the wipe lies on the sine of a
-# window with the screen's outer size, for a frame of nothing.
+# DrawsAtScreenSize NAME STATE: with openbox's STATE set, the window fills the screen; at speed
+# 6, so that the pen comes to the wipe within seconds, every dot after the wipe lies on the sine
+# of a window with the screen's outer size, for a frame of nothing.
 DrawsAtScreenSize() {
     local summary key
     ChooseCurve 1
@@ -71,8 +79,8 @@ DrawsAtScreenSize() {
     WaitFor 10 "the window to fill the screen" FillsScreen
     WaitFor 30 "the wipe and a trail of 120 dots below row $BetweenBaselines" WipedOntoNewBaseline
     # The wipe takes two ticks, and the second plots its dot at the height of x = 1 in the column
-    # of the next step, x = 1.18 at speed 6: that one dot lies off the curve by design, so its
-    # columns are blanked before the check.
+    # of the next step, x = 1.18 at speed 6: that one dot lies off the curve by design, so the
+    # columns up to that step's are blanked before the check.
     import -window root "$WorkDir/after-wipe.png"
     convert "$WorkDir/after-wipe.png" -fill white \
         -draw "rectangle $ClientLeft,$ClientTop $((ClientLeft + FirstStepColumn)),$((
@@ -84,7 +92,8 @@ DrawsAtScreenSize() {
 }
 
 FullScreen() {
-    WaitFor 10 "the outer size of ${OuterWidth}x$OuterHeight" HasOuterSize "$OuterWidth" "$OuterHeight"
+    WaitFor 10 "the outer size of ${OuterWidth}x$OuterHeight" \
+        HasOuterSize "$OuterWidth" "$OuterHeight"
     DrawsAtScreenSize "full screen" fullscreen
     wmctrl -i -r "$Wid" -b remove,fullscreen
     WaitFor 10 "the outer size of ${OuterWidth}x$OuterHeight after full screen" \
