@@ -94,8 +94,10 @@ bool TFormFrame::nativeEventFilter(const QByteArray& eventType, void* message,
         return false;
     }
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    // Asked for its id, a window without its platform window yet would be created.
     const QWindow* handle = Window.windowHandle();
-    if (handle != nullptr && notify->window == static_cast<xcb_window_t>(handle->winId()) &&
+    if (handle != nullptr && handle->handle() != nullptr &&
+        notify->window == static_cast<xcb_window_t>(handle->winId()) &&
         notify->atom == FrameExtentsAtom(X11Connection())) {
         QMetaObject::invokeMethod(
             &Window, [this] { Follow(); }, Qt::QueuedConnection);
