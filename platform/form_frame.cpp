@@ -1,18 +1,33 @@
 #include "platform/form_frame.h"
 
-#include "platform/x11_connection.h"
-
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
+#include <xcb/xcb.h>
+
 namespace {
+
+// Qt's own connection to the X server; null on any other platform.
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// xcb allocates each reply with malloc and leaves it to the caller to free.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply> using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
 // An atom lasts as long as the X server, so it is asked for once; asked for even if no client
 // has named it yet, it exists from then on.

@@ -1,8 +1,0 @@
-#include "platform/x11_connection.h"
-
-#include <QGuiApplication>
-
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
