@@ -23,9 +23,6 @@ public:
     // drawn covers the same block of device pixels at any scale: scaled on the way to the
     // screen, a pixel became one or two device pixels at 1.5, and a trail of dots looked beaded.
     const QImage& Image() const { return Backing; }
-    qreal DevicePixelRatio() const { return Ratio; }
-    // In pixels of the client area.
-    QSize Size() const { return LogicalSize; }
     // Paints the part of the image under `dirty`, given in pixels of the client area.
     void Paint(QPainter& painter, const QRect& dirty) const;
     // A new size, or a screen of another ratio: what is drawn is kept.

@@ -73,8 +73,14 @@ private:
     // The pixel of the backing image, where the dots are kept at the screen's resolution: the
     // top-left device pixel of the client pixel's block.
     QRgb Backing(int x, int y) const {
-        const qreal ratio = Form->Canvas().DevicePixelRatio();
+        const qreal ratio = Form->viewport()->devicePixelRatioF();
         return Form->Canvas().Image().pixel(qRound(x * ratio), qRound(y * ratio));
+    }
+
+    // The canvas's extent in pixels of the client area.
+    QSize CanvasSize() const {
+        return (QSizeF(Form->Canvas().Image().size()) / Form->viewport()->devicePixelRatioF())
+            .toSize();
     }
 
     QScrollBar* Bar(Qt::Orientation orientation) const {
@@ -393,7 +399,7 @@ private slots:
         Form->resize(size);
         QCOMPARE(QSize(Form->Width(), Form->Height()), size + frame);
         const QPoint corner(Form->ClientWidth() - 1, Form->ClientHeight() - 1);
-        QCOMPARE(Form->Canvas().Size(), QSize(corner.x() + 1, corner.y() + 1));
+        QCOMPARE(CanvasSize(), QSize(corner.x() + 1, corner.y() + 1));
         if (!wrapsAtOnce) {
             QCOMPARE(Backing(corner.x(), corner.y()), ToQColor(clBtnHighlight).rgb());
         }
@@ -448,7 +454,7 @@ private slots:
         QVERIFY(Shown(vertical));
         QCOMPARE(vertical->maximum(), 10);
         QCOMPARE(Form->ClientWidth(), client.width() - vertical->width());
-        QCOMPARE(Form->Canvas().Size().width(), Form->ClientWidth());
+        QCOMPARE(CanvasSize().width(), Form->ClientWidth());
         QCOMPARE(Form->StatusBar1->geometry(),
                  QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
         // The viewport is the client area above the status bar.
@@ -514,7 +520,7 @@ private slots:
         horizontal->setValue(30);
 
         QCOMPARE(Form->Image1->Left(), Form->ClientWidth() + 40 - 30);
-        QCOMPARE(Form->Canvas().Size().width(), Form->ClientWidth());
+        QCOMPARE(CanvasSize().width(), Form->ClientWidth());
         Ticks(1);
         QCOMPARE(Form->State().ArgX, 1.0);
         QVERIFY(!Shown(horizontal));
