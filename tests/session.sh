@@ -8,6 +8,11 @@
 # failure shows the status and the end of the log of those that ended, and a wait that times out
 # also shows what each of the others is doing.
 
+# Once only: a script may source two helpers that each source this, and a second pass would
+# redefine the readonly settings and forget the processes already started.
+[ -z "${SessionSourced:-}" ] || return 0
+readonly SessionSourced=1
+
 # The prefix of the messages, and whether the work folder stays after the end (1) or goes.
 SessionTag=session
 SessionKeep=0
