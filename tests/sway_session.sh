@@ -6,7 +6,7 @@
 #   source tests/sway_session.sh
 #   BeginSession e2e.sway "${GRAPHPEN_E2E_KEEP:-0}"
 #   RequireTools "${SwaySessionTools[@]}"
-#   StartSwaySession                      # sway on one headless output of 1280x720
+#   StartSwaySession "$WorkDir/sway.log" 1280x720 "$AppId"   # one headless output, AppId floats
 #   StartSwayProgram "$WorkDir/graphpen.log" "$(RunnableBySwayUser "$Graphpen")"
 #   WaitForSwayWindow 10 "$AppId"         # sets the window's figures, see MeasureSwayWindow
 #   SwayType -s 300 -k Menu               # keys through a virtual keyboard
@@ -14,12 +14,14 @@
 #   SwayMessage "[app_id=\"$AppId\"] kill"
 #
 # sway refuses to run as root, so when the script runs as root, sway and every program in its
-# session run as the user nobody; otherwise as the script's own user. Windows of the app id
-# io.github.graphpen.graphpen float, at the size they ask for.
+# session run as the user nobody; otherwise as the script's own user.
 #
-# Globals it sets: SwayPid, SwayUser, WAYLAND_DISPLAY and SWAYSOCK (exported), ProgramPid,
-# ProgramLog, and those of MeasureSwayWindow. It unsets DISPLAY and QT_QPA_PLATFORM, so that Qt
-# picks Wayland itself, as in a sway session, with no X server to fall back to.
+# Globals it sets: SwayPid, SwayUser, SwayWaylandDisplay (the name of sway's Wayland socket),
+# SwaySocket (its IPC socket), SwayUserCommand, ProgramPid, ProgramLog, and those of
+# MeasureSwayWindow. It leaves the script's own environment alone, so that an X server the script
+# runs at the same time keeps its clients: only what runs as the session's user goes without
+# DISPLAY and QT_QPA_PLATFORM, so that Qt picks Wayland itself, as in a sway session, with no X
+# server to fall back to.
 
 # shellcheck source=session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -28,8 +30,11 @@ SwayPid=
 SwayUser=
 SwayRuntimeDir=
 SwayHome=
-# The command that runs what follows it as the session's user; run in the background, it keeps
-# the process ID of what it runs, since env and setpriv each become the next command.
+SwayWaylandDisplay=
+SwaySocket=
+# The command that runs what follows it as the session's user, in the session's environment; run
+# in the background, it keeps the process ID of what it runs, since env and setpriv each become
+# the next command.
 SwayUserCommand=()
 ProgramPid=
 ProgramLog=
@@ -53,18 +58,23 @@ RunnableBySwayUser() {
     echo "$WorkDir/bin/$(basename "$1")"
 }
 
+# SwaySocketsReady: sway has made both its sockets and answers on its IPC socket; sets
+# SwayWaylandDisplay and SwaySocket.
 SwaySocketsReady() {
     local sockets=("$SwayRuntimeDir"/wayland-[0-9]* "$SwayRuntimeDir"/sway-ipc.*.sock)
     [ -S "${sockets[0]}" ] && [ -S "${sockets[-1]}" ] || return 1
-    WAYLAND_DISPLAY=$(basename "${sockets[0]}")
-    SWAYSOCK=${sockets[-1]}
-    export WAYLAND_DISPLAY SWAYSOCK
-    SwayMessage -t get_version
+    SwayWaylandDisplay=$(basename "${sockets[0]}")
+    SwaySocket=${sockets[-1]}
+    AsSwayUser env SWAYSOCK="$SwaySocket" swaymsg -t get_version
 }
 
-# StartSwaySession: sway on its headless backend, drawing with pixman and without input
-# devices; exports WAYLAND_DISPLAY and SWAYSOCK once it answers on both.
+# StartSwaySession LOG WIDTHxHEIGHT [APP_ID...]: sway on its headless backend, drawing with
+# pixman and without input devices, on one output of that size, with its output in LOG. Its
+# windows would tile, at the output's size; those of the APP_IDs float, at the size they ask for.
+# Once sway answers on both its sockets, what runs through SwayUserCommand is its client.
 StartSwaySession() {
+    local log=$1 size=$2 appId
+    shift 2
     SwayUser=$(id -un)
     # The session's user passes through the work folder to its own folders, and reads the
     # config and the programs there.
@@ -73,24 +83,29 @@ StartSwaySession() {
     SwayHome=$WorkDir/sway-home
     mkdir -m 0700 "$SwayRuntimeDir" "$SwayHome"
     mkdir -m 0700 "$SwayHome/config" "$SwayHome/cache"
-    # A home, runtime, config and cache folder of the user's own.
-    SwayUserCommand=(env HOME="$SwayHome" XDG_RUNTIME_DIR="$SwayRuntimeDir"
-        XDG_CONFIG_HOME="$SwayHome/config" XDG_CACHE_HOME="$SwayHome/cache")
+    # A home, runtime, config and cache folder of the user's own, and no display but sway's.
+    SwayUserCommand=(env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET
+        HOME="$SwayHome" XDG_RUNTIME_DIR="$SwayRuntimeDir" XDG_CONFIG_HOME="$SwayHome/config"
+        XDG_CACHE_HOME="$SwayHome/cache")
     if [ "$(id -u)" -eq 0 ]; then
         SwayUser=nobody
         chown -R nobody:nogroup "$SwayRuntimeDir" "$SwayHome"
         SwayUserCommand+=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     fi
-    printf '%s\n' 'xwayland disable' \
-        'for_window [app_id="io.github.graphpen.graphpen"] floating enable' >"$WorkDir/sway.config"
+    {
+        printf '%s\n' 'xwayland disable' "output HEADLESS-1 resolution $size"
+        for appId in "$@"; do
+            printf 'for_window [app_id="%s"] floating enable\n' "$appId"
+        done
+    } >"$WorkDir/sway.config"
     chmod 0644 "$WorkDir/sway.config"
-    unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY WAYLAND_SOCKET
-    "${SwayUserCommand[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman \
-        WLR_LIBINPUT_NO_DEVICES=1 sway --config "$WorkDir/sway.config" >"$WorkDir/sway.log" 2>&1 &
+    AsSwayUser env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        sway --config "$WorkDir/sway.config" >"$log" 2>&1 &
     SwayPid=$!
-    Started "$SwayPid" sway "$WorkDir/sway.log"
+    Started "$SwayPid" sway "$log"
     WaitFor 30 "sway to answer on its sockets" SwaySocketsReady
-    Log "sway on $WAYLAND_DISPLAY as $SwayUser"
+    SwayUserCommand+=(env WAYLAND_DISPLAY="$SwayWaylandDisplay" SWAYSOCK="$SwaySocket")
+    Log "sway on $SwayWaylandDisplay as $SwayUser"
 }
 
 # SwayMessage ARGUMENT...: swaymsg with those arguments, as the session's user.

@@ -115,7 +115,7 @@ Main() {
     BeginSession e2e.sway "${GRAPHPEN_E2E_KEEP:-0}"
     RequireTools "${SwaySessionTools[@]}"
     PrepareSanitizers
-    StartSwaySession
+    StartSwaySession "$WorkDir/sway.log" 1280x720 "$AppId"
     StartSwayProgram "$WorkDir/graphpen.log" "$(RunnableBySwayUser "$Graphpen")"
     WaitForSwayWindow "$StartTimeout" "$AppId"
     CheckFrame
