@@ -93,8 +93,12 @@ private:
         PenLeft = animation::Round(ArgX * animation::CurveScale);
         PenTop = animation::Round(BaseY + animation::CurveSin(ArgX));
         const QPoint dot(PenLeft - animation::DotOffset, PenTop - animation::DotOffset);
-        Background.setPixel(dot, qRgb(255, 0, 0));
-        update(QRect(dot, QSize(1, 1)));
+        // The first dot lies left of the window; graphpen's canvas leaves out such dots, and so
+        // does this, rather than have QImage warn about each.
+        if (Background.rect().contains(dot)) {
+            Background.setPixel(dot, qRgb(255, 0, 0));
+            update(QRect(dot, QSize(1, 1)));
+        }
         update(before.united(PenRect()));
     }
 
