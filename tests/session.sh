@@ -177,18 +177,25 @@ NotRunning() {
     ! IsRunning "$1"
 }
 
+# RunSaying STATUS COMMAND...: runs COMMAND for at most 20 s, leaving no core file, and sets Said
+# to what it wrote on standard output and error together; fails unless it ended with STATUS.
+RunSaying() {
+    local status=$1 actual=0
+    shift
+    Said=$(ulimit -c 0 && timeout 20 "$@" 2>&1) || actual=$?
+    [ "$actual" -eq "$status" ] ||
+        Fail "$*: exit status $actual, $status expected; it said:" "$Said"
+}
+
 # ExpectOneLine STATUS PATTERN COMMAND...: COMMAND ends within 20 s with STATUS and says, on
 # standard output and error together, exactly one line, which matches the extended regex PATTERN.
 ExpectOneLine() {
-    local status=$1 pattern=$2 said actual=0
-    shift 2
-    said=$(timeout 20 "$@" 2>&1) || actual=$?
-    [ "$actual" -eq "$status" ] ||
-        Fail "$*: exit status $actual, $status expected; it said:" "$said"
-    if [ "$(wc -l <<<"$said")" -ne 1 ] || ! grep -Eqx -- "$pattern" <<<"$said"; then
-        Fail "$*: instead of one line matching $pattern, it said:" "$said"
+    local pattern=$2
+    RunSaying "$1" "${@:3}"
+    if [ "$(wc -l <<<"$Said")" -ne 1 ] || ! grep -Eqx -- "$pattern" <<<"$Said"; then
+        Fail "${*:3}: instead of one line matching $pattern, it said:" "$Said"
     fi
-    Log "$*: $said"
+    Log "${*:3}: $Said"
 }
 
 NowMicroseconds() {

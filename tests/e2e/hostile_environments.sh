@@ -163,13 +163,10 @@ DepthEightRow() {
 # standard output and error together, exactly TEXT: the reasons as their writers put them, then
 # the program's line in place of Qt's advice to reinstall it.
 ExpectSaid() {
-    local status=$1 expected=$2 said actual=0
-    shift 2
-    said=$(timeout 20 "$@" 2>&1) || actual=$?
-    [ "$actual" -eq "$status" ] ||
-        Fail "$*: exit status $actual, $status expected; it said:" "$said"
-    [ "$said" = "$expected" ] || Fail "$*: instead of:" "$expected" "it said:" "$said"
-    Log "$*: $said"
+    local expected=$2
+    RunSaying "$1" "${@:3}"
+    [ "$Said" = "$expected" ] || Fail "${*:3}: instead of:" "$expected" "it said:" "$Said"
+    Log "${*:3}: $Said"
 }
 
 # The framebuffer platform where there is no framebuffer: it starts without a screen. It is

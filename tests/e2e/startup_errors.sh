@@ -18,12 +18,11 @@ readonly Unserved=:199
 # a line before it matches EARLIER unless that is empty, and Qt's advice to reinstall the
 # program is not among them.
 Expect() {
-    local status=$1 last=$2 earlier=$3 said actual=0 before
+    local status=$1 last=$2 earlier=$3 said before
     shift 3
     # An abort the user asked for leaves no core file in the test's folder.
-    said=$(ulimit -c 0 && timeout 20 env "$@" "$Graphpen" 2>&1) || actual=$?
-    [ "$actual" -eq "$status" ] ||
-        Fail "with $*: exit status $actual, $status expected; it said:" "$said"
+    RunSaying "$status" env "$@" "$Graphpen"
+    said=$Said
     grep -Eqx -- "$last" <<<"${said##*$'\n'}" ||
         Fail "with $*: instead of a last line matching $last, it said:" "$said"
     # Not piped: grep -q stops reading at its match, and pipefail would count the writer's EPIPE.
