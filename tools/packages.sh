@@ -3,7 +3,7 @@
 
 # Both lists are read by the scripts that source this.
 # shellcheck disable=SC2034
-BuildPackages=(cmake g++ make qt6-base-dev libxcb1-dev libwayland-dev fonts-dejavu-core)
+BuildPackages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libwayland-dev fonts-dejavu-core)
 TestPackages=(lintian gdb groff-base clang-format clang-tidy shellcheck libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils x11-xkb-utils wmctrl desktop-file-utils appstream dpkg-dev file libx11-dev libxdamage-dev clang libclang-rt-14-dev weston qt6-wayland dbus-x11 at-spi2-core python3-pyatspi qt6-gtk-platformtheme sway grim wtype jq)
 
 # Installs those of the given packages that are not installed yet; apt-get update runs only
