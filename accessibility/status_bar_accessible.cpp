@@ -21,12 +21,16 @@ std::vector<AccessiblePartFacts> Panels(QWidget& owner) {
 
 StatusBarAccessible::StatusBarAccessible(TStatusBar& bar)
     : AccessibleWithParts(bar, QAccessible::StatusBar, QAccessible::StaticText, Panels) {
-    // For the interface's life, listened to or not: what that costs is in docs/performance.md.
+    // For the interface's life: what that costs is in docs/performance.md.
     QObject::connect(&bar, &TStatusBar::PanelTextChanged, &Listening,
                      [this](int index) { TextChanged(index); });
 }
 
+// While no assistive technology listens there is no one to tell: a text then costs the check.
 void StatusBarAccessible::TextChanged(int index) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
     Pace& pace = Paces[index];
     if (pace.Pending) {
         return;
