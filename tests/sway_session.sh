@@ -99,7 +99,9 @@ StartSwaySession() {
         done
     } >"$WorkDir/sway.config"
     chmod 0644 "$WorkDir/sway.config"
-    AsSwayUser env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    # Not through AsSwayUser: a function in the background runs in a subshell, whose process ID
+    # is not sway's, and stopping that subshell left sway running.
+    "${SwayUserCommand[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         sway --config "$WorkDir/sway.config" >"$log" 2>&1 &
     SwayPid=$!
     Started "$SwayPid" sway "$log"
