@@ -126,7 +126,10 @@ void TForm::SetPopupMenu(TPopupMenu* menu) {
 }
 
 TImage* TForm::AddImage() {
-    return FormImages.emplace_back(std::make_unique<TImage>(*this)).get();
+    return FormImages
+        .emplace_back(std::make_unique<TImage>(
+            [this](const QRect& before, const QRect& after) { ImageMoved(before, after); }))
+        .get();
 }
 
 TStatusBar* TForm::AddStatusBar() {

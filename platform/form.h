@@ -51,9 +51,6 @@ public:
     // A picture on this form, owned by it and painted in the order added.
     TImage* AddImage();
     const std::vector<std::unique_ptr<TImage>>& Images() const { return FormImages; }
-    // A picture of this form moved from `before` to `after`, or changed its look in place: both
-    // rectangles are repainted and the scroll bars fitted.
-    void ImageMoved(const QRect& before, const QRect& after);
     // The form's status bar, docked to the bottom of the client area.
     TStatusBar* AddStatusBar();
 
@@ -80,6 +77,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A picture moved from `before` to `after`, or changed its look in place: both rectangles
+    // are repainted and the scroll bars fitted.
+    void ImageMoved(const QRect& before, const QRect& after);
     // A rectangle of the client area to repaint, widened where Qt rounds it two ways.
     QRect RepaintRect(const QRect& rect) const;
 

@@ -1,7 +1,6 @@
 #include "platform/image.h"
 
 #include "platform/device_scale.h"
-#include "platform/form.h"
 
 #include <QPainter>
 
@@ -53,7 +52,7 @@ void TImage::SetBounds(int left, int top, int width, int height) {
     TopEdge = top;
     Size = QSize(std::max(0, width), std::max(0, height));
     Shown = QImage();
-    Form.ImageMoved(before, BoundsRect());
+    Moved(before, BoundsRect());
 }
 
 void TImage::ShiftBy(int dx, int dy) {
@@ -67,13 +66,13 @@ void TImage::MoveTo(int left, int top) {
     const QRect before = BoundsRect();
     LeftEdge = left;
     TopEdge = top;
-    Form.ImageMoved(before, BoundsRect());
+    Moved(before, BoundsRect());
 }
 
 void TImage::SetPicture(TBitmap picture) {
     Picture = std::move(picture);
     Shown = QImage();
-    Form.ImageMoved(BoundsRect(), BoundsRect());
+    Moved(BoundsRect(), BoundsRect());
 }
 
 void TImage::Paint(QPainter& painter, const QRect& dirty) {

@@ -8,9 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QPainter;
-class TForm;
 
 class TBitmap {
 public:
@@ -33,7 +33,10 @@ private:
 
 class TImage {
 public:
-    explicit TImage(TForm& form) : Form(form) {}
+    // `moved` hears of every move or change of look, with the rectangles before and after: the
+    // form that paints the control repaints both.
+    using MoveHandler = std::function<void(const QRect& before, const QRect& after)>;
+    explicit TImage(MoveHandler moved) : Moved(std::move(moved)) {}
     TImage(const TImage&) = delete;
     TImage& operator=(const TImage&) = delete;
 
@@ -61,7 +64,7 @@ public:
 private:
     void MoveTo(int left, int top);
 
-    TForm& Form;
+    MoveHandler Moved;
     int LeftEdge = 0;
     int TopEdge = 0;
     QSize Size;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Each room of the program includes only the rooms below it, and no file includes a file that
-# includes it: the link graph alone would let a header of a lower room reach up.
+# Each room of the program includes only the rooms below it, and no part (a header with its
+# source) includes a part that includes it: the link graph alone would let a header of a lower
+# room reach up, and two parts that know each other are one part in two files.
 # Usage: room_includes.sh ROOT
 set -euo pipefail
 cd "$1"
@@ -22,12 +23,13 @@ OurIncludes() {
 }
 
 failures=0
+# By part: the path without .h or .cpp.
 declare -A Includes=()
 while IFS= read -r file; do
     room=${file%%/*}
     [ -n "${Allowed[$room]+set}" ] || continue
     while IFS= read -r included; do
-        Includes[$file]+="$included "
+        [ "${included%.h}" = "${file%.*}" ] || Includes[${file%.*}]+="${included%.h} "
         if ! grep -qE "${Allowed[$room]}" <<<"$included"; then
             echo "$file: includes $included, which $room/ may not include" >&2
             failures=$((failures + 1))
@@ -35,15 +37,15 @@ while IFS= read -r file; do
     done < <(OurIncludes "$file")
 done < <(ProjectFiles '*.h' '*.cpp')
 
-for file in "${!Includes[@]}"; do
-    for included in ${Includes[$file]}; do
-        # Each pair once, from the file that sorts first.
-        if [[ $file < $included && " ${Includes[$included]-} " == *" $file "* ]]; then
-            echo "$file and $included include each other" >&2
+for part in "${!Includes[@]}"; do
+    for included in ${Includes[$part]}; do
+        # Each pair once, from the part that sorts first.
+        if [[ $part < $included && " ${Includes[$included]-} " == *" $part "* ]]; then
+            echo "$part and $included include each other" >&2
             failures=$((failures + 1))
         fi
     done
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "room includes: ${#Includes[@]} files, each within its room's reach"
+echo "room includes: each part within its room's reach, and none includes one that includes it"
