@@ -1,14 +1,15 @@
 #include "accessibility/form_accessible.h"
 
-#include "platform/form.h"
+#include "platform/form_driver.h"
 
 namespace {
 
 std::vector<AccessiblePartFacts> Pictures(QWidget& owner) {
     std::vector<AccessiblePartFacts> pictures;
-    if (const auto* form = qobject_cast<const TForm*>(&owner)) {
-        for (const std::unique_ptr<TImage>& image : form->Images()) {
-            pictures.push_back({image->Name(), {}, image->BoundsRect()});
+    if (const auto* form = qobject_cast<const TFormDriver*>(&owner)) {
+        for (const std::unique_ptr<TImage>& image : form->Owner().Images()) {
+            pictures.push_back(
+                {QString::fromUtf8(image->Name()), {}, ToQRect(image->BoundsRect())});
         }
     }
     return pictures;
@@ -16,5 +17,5 @@ std::vector<AccessiblePartFacts> Pictures(QWidget& owner) {
 
 } // namespace
 
-FormAccessible::FormAccessible(TForm& form)
+FormAccessible::FormAccessible(TFormDriver& form)
     : AccessibleWithParts(form, QAccessible::Window, QAccessible::Graphic, Pictures) {}

@@ -4,9 +4,9 @@
 
 #include "accessibility/accessible_with_parts.h"
 
-class TForm;
+class TFormDriver;
 
 class FormAccessible : public AccessibleWithParts {
 public:
-    explicit FormAccessible(TForm& form);
+    explicit FormAccessible(TFormDriver& form);
 };

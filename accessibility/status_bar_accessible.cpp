@@ -1,6 +1,6 @@
 #include "accessibility/status_bar_accessible.h"
 
-#include "platform/status_bar.h"
+#include "platform/status_bar_driver.h"
 
 #include <QTimer>
 
@@ -8,9 +8,9 @@ namespace {
 
 std::vector<AccessiblePartFacts> Panels(QWidget& owner) {
     std::vector<AccessiblePartFacts> panels;
-    if (auto* bar = qobject_cast<TStatusBar*>(&owner)) {
+    if (auto* bar = qobject_cast<TStatusBarDriver*>(&owner)) {
         for (int index = 0; index < bar->PanelCount(); ++index) {
-            const TStatusPanel& panel = bar->Panel(index);
+            const TStatusPanelDriver& panel = bar->Panel(index);
             panels.push_back({panel.Text(), panel.Hint(), bar->PanelRect(index)});
         }
     }
@@ -19,10 +19,10 @@ std::vector<AccessiblePartFacts> Panels(QWidget& owner) {
 
 } // namespace
 
-StatusBarAccessible::StatusBarAccessible(TStatusBar& bar)
+StatusBarAccessible::StatusBarAccessible(TStatusBarDriver& bar)
     : AccessibleWithParts(bar, QAccessible::StatusBar, QAccessible::StaticText, Panels) {
     // For the interface's life: what that costs is in docs/performance.md.
-    QObject::connect(&bar, &TStatusBar::PanelTextChanged, &Listening,
+    QObject::connect(&bar, &TStatusBarDriver::PanelTextChanged, &Listening,
                      [this](int index) { TextChanged(index); });
 }
 

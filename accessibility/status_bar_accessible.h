@@ -10,14 +10,14 @@
 
 #include <map>
 
-class TStatusBar;
+class TStatusBarDriver;
 
 class StatusBarAccessible : public AccessibleWithParts {
 public:
     // A panel is told of at most this often; a newer text waits for the end of the interval.
     static constexpr int PaceMs = 500;
 
-    explicit StatusBarAccessible(TStatusBar& bar);
+    explicit StatusBarAccessible(TStatusBarDriver& bar);
 
 protected:
     // The size grip is no child: only the panels are.

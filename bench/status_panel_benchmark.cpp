@@ -3,7 +3,7 @@
 // on the offscreen platform unless QT_QPA_PLATFORM says otherwise; with a display, an accessibility
 // bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it also measures the paced news to a listener.
 #include "accessibility/accessible_factory.h"
-#include "platform/status_bar.h"
+#include "platform/status_bar_driver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,7 +20,7 @@ class Bar {
 public:
     Bar() {
         Window.resize(739, 517);
-        Status = new TStatusBar(&Window);
+        Status = new TStatusBarDriver(&Window);
         for (const int width : {300, 70, 70, 70, 50}) {
             Status->AddPanel().SetWidth(width);
         }
@@ -28,11 +28,11 @@ public:
         Window.show();
         QApplication::processEvents();
     }
-    TStatusBar& Status1() { return *Status; }
+    TStatusBarDriver& Status1() { return *Status; }
 
 private:
     QWidget Window;
-    TStatusBar* Status;
+    TStatusBarDriver* Status;
 };
 
 // The X panel as a tick rewrites it: a new number each time.

@@ -4,13 +4,9 @@
 #include "animation/curve_catalogue.h"
 #include "animation/operations.h"
 #include "animation/status_texts.h"
-#include "desktop/desktop_identity.h"
-#include "window/help_window.h"
+#include "window/help_page.h"
 #include "window/pen_picture.h"
 #include "window/user_texts.h"
-
-#include <QShortcut>
-#include <QWindow>
 
 #include <string>
 #include <string_view>
@@ -38,11 +34,8 @@ TForm1::TForm1()
     SetPopupMenu(PopupMenu1);
     OnCreate = [this] { FormCreate(); };
     OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
-    // F1 is a key, not a character: FormKeyPress never sees it.
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            &TForm1::FormHelp);
-    OnFirstFrame = [this] { FormFirstFrame(); };
-    const UserTexts& texts = TextsFor(QLocale::system());
+    OnHelp = [this] { FormHelp(); };
+    const UserTexts& texts = TextsFor(UserLanguage());
 
     Image1->SetBounds(0, 0, 90, 72);
     Image1->SetPicture(PenPicture());
@@ -69,9 +62,8 @@ TForm1::TForm1()
 }
 
 TMenuItem* TForm1::AddCurveItem(const animation::CurveEntry& curve, void (TForm1::*handler)()) {
-    TMenuItem* item = PopupMenu1->addAction(QString::fromUtf8(curve.Caption), this, handler);
-    item->setObjectName(QString::fromUtf8(curve.MenuItemName));
-    return item;
+    return PopupMenu1->AddItem(std::string(curve.MenuItemName), std::string(curve.Caption),
+                               [this, handler] { (this->*handler)(); });
 }
 
 void TForm1::Timer1Timer() {
@@ -95,20 +87,6 @@ void TForm1::FormCreate() {
 void TForm1::FormKeyPress(char32_t key) {
     animation::HandleKey(Animation, key);
 }
-// A help window not on the screen, closed, minimized or destroyed by another program (which Qt
-// never shows again), is made anew.
 void TForm1::FormHelp() {
-    if (Help == nullptr || !Help->windowHandle()->isExposed()) {
-        delete Help;
-        Help = new HelpWindow(this, TextsFor(QLocale::system()));
-        Help->show();
-    }
-    Help->raise();
-    Help->activateWindow();
-}
-
-// After the first frame, which does not show the icon: finding it held that frame back (the
-// figure is in docs/performance.md).
-void TForm1::FormFirstFrame() {
-    ClaimWindowIcon();
+    Help.Show(HelpPage(TextsFor(UserLanguage())));
 }

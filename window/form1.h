@@ -3,14 +3,13 @@
 #pragma once
 
 #include "animation/animation_state.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/popup_menu.h"
-#include "platform/status_bar.h"
-#include "platform/timer.h"
+#include "components/form.h"
+#include "components/help_window.h"
+#include "components/image.h"
+#include "components/popup_menu.h"
+#include "components/status_bar.h"
+#include "components/timer.h"
 #include "window/form1_view.h"
-
-class HelpWindow;
 
 namespace animation {
 struct CurveEntry;
@@ -21,9 +20,9 @@ public:
     TForm1();
 
     TImage* Image1 = AddImage();
-    TTimer* Timer1 = new TTimer(this);
+    TTimer* Timer1 = AddTimer();
     TStatusBar* StatusBar1 = AddStatusBar();
-    TPopupMenu* PopupMenu1 = new TPopupMenu(this);
+    TPopupMenu* PopupMenu1 = AddPopupMenu();
     TMenuItem* fSinx1;
     TMenuItem* ftgx1;
     TMenuItem* f2SinxIsinxI1;
@@ -37,7 +36,6 @@ public:
     void FormCreate();
     void FormKeyPress(char32_t key);
     void FormHelp();
-    void FormFirstFrame();
 
     // The program's one animation state, from start to exit.
     const animation::AnimationState& State() const { return Animation; }
@@ -45,7 +43,7 @@ public:
 private:
     TMenuItem* AddCurveItem(const animation::CurveEntry& curve, void (TForm1::*handler)());
 
-    HelpWindow* Help = nullptr;
+    THelpWindow Help{*this};
     animation::AnimationState Animation;
     Form1View View{*this, *Image1, *StatusBar1, *Timer1};
 };

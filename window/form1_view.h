@@ -3,10 +3,10 @@
 #pragma once
 
 #include "animation/animation_view.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/status_bar.h"
-#include "platform/timer.h"
+#include "components/form.h"
+#include "components/image.h"
+#include "components/status_bar.h"
+#include "components/timer.h"
 
 class Form1View : public animation::AnimationView {
 public:
@@ -22,7 +22,7 @@ public:
     void SetPictureLeft(std::int32_t left) override { Picture.SetLeft(left); }
     void SetPictureTop(std::int32_t top) override { Picture.SetTop(top); }
     void FillClient() override {
-        Form.Canvas().FillRect(QRect(0, 0, Form.ClientWidth(), Form.ClientHeight()));
+        Form.Canvas().FillRect({0, 0, Form.ClientWidth(), Form.ClientHeight()});
     }
     void PlotDot(std::int32_t x, std::int32_t y, animation::Colour colour) override {
         Form.Canvas().SetPixel(x, y, colour);

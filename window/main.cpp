@@ -1,4 +1,4 @@
-#include "window/application.h"
+#include "components/application.h"
 #include "window/form1.h"
 
 int main() {

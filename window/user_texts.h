@@ -1,23 +1,24 @@
 // What the window tells a user about itself, in Russian on a Russian system and in English on
-// any other, like the status line's own Russian texts.
+// any other, like the status line's own Russian texts. UTF-8.
 #pragma once
 
-#include <QLocale>
-#include <QString>
+#include "components/language.h"
+
+#include <string>
 
 struct UserTexts {
-    QString PenPicture;
-    QString CurvePanelHint;
-    QString SpeedPanelHint;
-    QString XPanelHint;
-    QString YPanelHint;
-    QString HelpTitle;
-    QString HelpMenu;     // followed by the four curves
-    QString HelpMenuKeys; // the keys that open the menu too
-    QString HelpKeys;     // followed by the six keys
-    QString Keys[6];      // e, r, a, d, w, s, in that order
-    QString LatinLayout;  // the keys steer only with a Latin layout
-    QString HelpClosing;  // how the help window goes away
+    std::string PenPicture;
+    std::string CurvePanelHint;
+    std::string SpeedPanelHint;
+    std::string XPanelHint;
+    std::string YPanelHint;
+    std::string HelpTitle;
+    std::string HelpMenu;     // followed by the four curves
+    std::string HelpMenuKeys; // the keys that open the menu too
+    std::string HelpKeys;     // followed by the six keys
+    std::string Keys[6];      // e, r, a, d, w, s, in that order
+    std::string LatinLayout;  // the keys steer only with a Latin layout
+    std::string HelpClosing;  // how the help window goes away
 };
 
-const UserTexts& TextsFor(const QLocale& locale);
+const UserTexts& TextsFor(TLanguage language);

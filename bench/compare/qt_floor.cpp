@@ -8,7 +8,7 @@
 #include "animation/constants.h"
 #include "animation/curve_catalogue.h"
 #include "bench/frame_report.h"
-#include "platform/timer_schedule.h"
+#include "components/timer_schedule.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

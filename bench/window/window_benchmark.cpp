@@ -9,6 +9,8 @@
 #include "bench/window/timing_application.h"
 #include "desktop/desktop_identity.h"
 #include "desktop/environment_defaults.h"
+#include "platform/form_driver.h"
+#include "platform/status_bar_driver.h"
 #include "window/form1.h"
 
 #include <QTimer>
@@ -90,14 +92,14 @@ int main(int argc, char** argv) {
     TForm1 form;
     Form1 = &form;
     TickRecorder ticks(form);
-    application.Watch(form.viewport(), form.StatusBar1);
+    application.Watch(form.Driver().viewport(), &form.StatusBar1->Driver());
     const FrameReport report([&application] { return application.ClientPaints(); });
     form.Create();
-    form.show();
+    form.Driver().show();
     const std::array<TMenuItem*, 4> items{form.fSinx1, form.ftgx1, form.f2SinxIsinxI1,
                                           form.fcosxcosxcosx1};
     TMenuItem* const item = items[static_cast<std::size_t>(settings->Curve - 1)];
-    item->trigger();
+    item->Click();
     for (int speed = 1; speed < settings->Speed; ++speed) {
         form.FormKeyPress(U'r');
     }
@@ -112,6 +114,6 @@ int main(int argc, char** argv) {
         QApplication::quit();
     });
     application.exec();
-    PrintReport(*settings, item->text().toStdString(), ticks, application);
+    PrintReport(*settings, item->Caption(), ticks, application);
     return EXIT_SUCCESS;
 }

@@ -1,7 +1,7 @@
 // The timer's schedule as a pure function: ticks stay on the grid of whole periods from the
 // start whatever the lateness of each wake-up, and after a stall the grid starts afresh, so the
 // animation's pace neither drifts nor bursts.
-#include "platform/timer_schedule.h"
+#include "components/timer_schedule.h"
 
 #include <gtest/gtest.h>
 

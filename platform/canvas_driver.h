@@ -2,7 +2,8 @@
 // are scheduled for repaint.
 #pragma once
 
-#include "platform/colours.h"
+#include "components/canvas.h"
+#include "platform/qt_colours.h"
 
 #include <QImage>
 #include <QRect>
@@ -10,9 +11,9 @@
 class QPainter;
 class QWidget;
 
-class TCanvas {
+class TCanvasDriver {
 public:
-    TCanvas(QWidget& surface, TColor background);
+    TCanvasDriver(QWidget& surface, TColor background);
 
     // Outside the surface it does nothing.
     void SetPixel(int x, int y, TColor colour);
@@ -37,9 +38,6 @@ private:
     // The device pixels a rectangle of the client area covers, rounded as the toolkit rounds
     // the rectangles it repaints.
     QRect DeviceRect(const QRect& rect) const;
-    // The square of device pixels a pixel of the client area is drawn as: as many on a side as
-    // the ratio rounds to, and at least one.
-    QRect DotRect(int x, int y) const;
     // The pixels of the client area that cover a rectangle of device pixels.
     QRect LogicalRect(const QRect& device) const;
     void Rebuild(QSize size, qreal ratio, QPoint offset);

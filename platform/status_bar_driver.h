@@ -1,6 +1,6 @@
-// A status bar, docked by its form to the bottom of the client area: panels side by side, each
-// repainted on its own when its text changes, and a size grip at the right end. Drawn by hand,
-// for a QStatusBar with a QLabel for each panel cost 44 % more per tick (docs/performance.md).
+// A status bar over Qt: panels side by side, each repainted on its own when its text changes,
+// and a size grip at the right end. Drawn by hand, for a QStatusBar with a QLabel for each panel
+// cost 44 % more per tick (docs/performance.md).
 #pragma once
 
 #include "platform/glyph_line.h"
@@ -16,16 +16,17 @@
 #include <string_view>
 
 class QSizeGrip;
-class TStatusBar;
+class TStatusBarDriver;
 
 // A panel of the bar; its text is centred.
-class TStatusPanel {
+class TStatusPanelDriver {
 public:
-    TStatusPanel(TStatusBar& bar, int index) : Bar(bar), Index(index) {}
+    TStatusPanelDriver(TStatusBarDriver& bar, int index) : Bar(bar), Index(index) {}
 
     int Width() const { return PanelWidth; }
     void SetWidth(int width);
     const QString& Text() const { return PanelText; }
+    const std::string& Utf8() const { return Utf8Text; }
     // The text laid out for drawing, when the bar's font has all its glyphs.
     const GlyphLine* Line() const { return Laid ? &Glyphs : nullptr; }
     // UTF-8; writing the text it already shows does nothing.
@@ -36,12 +37,12 @@ public:
     const QString& WidestText() const { return Widest; }
     // What the panel is for, shown as its tooltip and told to screen readers.
     const QString& Hint() const { return PanelHint; }
-    void SetHint(const QString& hint) { PanelHint = hint; }
+    void SetHint(std::string_view hint) { PanelHint = QString::fromUtf8(hint); }
     // Lays the text out again, for a new font.
     void Relay();
 
 private:
-    TStatusBar& Bar;
+    TStatusBarDriver& Bar;
     int Index;
     int PanelWidth = 50;
     std::string Utf8Text;
@@ -52,16 +53,16 @@ private:
     bool Laid = false;
 };
 
-class TStatusBar : public QWidget {
+class TStatusBarDriver : public QWidget {
     // For the signal, and for the screen reader's view that is made for this class.
     Q_OBJECT
 
 public:
-    explicit TStatusBar(QWidget* form);
+    explicit TStatusBarDriver(QWidget* form);
 
     void SetHeight(int height);
-    TStatusPanel& AddPanel();
-    TStatusPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
+    TStatusPanelDriver& AddPanel();
+    TStatusPanelDriver& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
     int PanelCount() const { return static_cast<int>(Panels.size()); }
     // Each panel ends where the widths up to it add up to; the last reaches the bar's end. A bar
     // narrower than that cuts the panels at its end: a panel left without room is empty.
@@ -97,6 +98,6 @@ private:
     QFont FittedFont;
     QRawFont RawFont;
     // A deque, so that panels keep their place in memory as more are added.
-    std::deque<TStatusPanel> Panels;
+    std::deque<TStatusPanelDriver> Panels;
     QSizeGrip* Grip;
 };

@@ -1,6 +1,9 @@
-#include "platform/status_bar.h"
+#include "platform/status_bar_driver.h"
 
+#include "components/form.h"
+#include "components/status_bar.h"
 #include "platform/device_scale.h"
+#include "platform/form_driver.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -45,22 +48,22 @@ qreal TextWidth(const QString& text, const QFont& font) {
 
 } // namespace
 
-void TStatusPanel::SetWidth(int width) {
+void TStatusPanelDriver::SetWidth(int width) {
     PanelWidth = width;
     Bar.PanelsMoved();
     Bar.FitFont();
 }
 
-void TStatusPanel::Relay() {
+void TStatusPanelDriver::Relay() {
     Laid = Glyphs.Lay(PanelText, Bar.TextFont());
 }
 
-void TStatusPanel::SetWidestText(std::string_view text) {
+void TStatusPanelDriver::SetWidestText(std::string_view text) {
     Widest = QString::fromUtf8(text);
     Bar.FitFont();
 }
 
-void TStatusPanel::SetText(std::string_view text) {
+void TStatusPanelDriver::SetText(std::string_view text) {
     if (text == Utf8Text) {
         return;
     }
@@ -76,14 +79,14 @@ void TStatusPanel::SetText(std::string_view text) {
     emit Bar.PanelTextChanged(Index);
 }
 
-TStatusBar::TStatusBar(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
+TStatusBarDriver::TStatusBarDriver(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);
 }
 
 // A form that shows its bar learns of the new height from the toolkit's layout request.
-void TStatusBar::SetHeight(int height) {
+void TStatusBarDriver::SetHeight(int height) {
     setFixedHeight(height);
     FitFont();
 }
@@ -92,13 +95,13 @@ void TStatusBar::SetHeight(int height) {
 // so it follows every change. The panels' widths are fixed by the layout, so a large desktop
 // font is taken down, pixel by pixel, until the texts fit them; not the room a narrowed bar
 // leaves, where the texts are clipped instead.
-void TStatusBar::FitFont() {
+void TStatusBarDriver::FitFont() {
     const auto fits = [this](const QFont& candidate) {
         if (QFontMetricsF(candidate).height() > height()) {
             return false;
         }
         for (int i = 0; i < PanelCount(); ++i) {
-            const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
+            const TStatusPanelDriver& panel = Panels[static_cast<std::size_t>(i)];
             const QRect laid(0, 0, panel.Width(), height());
             if (!panel.WidestText().isEmpty() &&
                 TextWidth(panel.WidestText(), candidate) > TextRect(laid).width()) {
@@ -116,25 +119,25 @@ void TStatusBar::FitFont() {
     }
     FittedFont = fitted;
     RawFont = QRawFont::fromFont(FittedFont);
-    for (TStatusPanel& panel : Panels) {
+    for (TStatusPanelDriver& panel : Panels) {
         panel.Relay();
     }
     update();
 }
 
-TStatusPanel& TStatusBar::AddPanel() {
-    TStatusPanel& panel = Panels.emplace_back(*this, PanelCount());
+TStatusPanelDriver& TStatusBarDriver::AddPanel() {
+    TStatusPanelDriver& panel = Panels.emplace_back(*this, PanelCount());
     PanelsMoved();
     return panel;
 }
 
-void TStatusBar::PanelsMoved() {
+void TStatusBarDriver::PanelsMoved() {
     PlaceGrip();
     Frames = QPixmap();
     update();
 }
 
-QRect TStatusBar::PanelRect(int index) const {
+QRect TStatusBarDriver::PanelRect(int index) const {
     int left = 0;
     for (int i = 0; i < index; ++i) {
         left += Panels[static_cast<std::size_t>(i)].Width();
@@ -151,21 +154,21 @@ QRect TStatusBar::PanelRect(int index) const {
 // narrow for it, it takes none, so that it never covers another panel's text: a widget of no
 // width is neither drawn nor hit. Its visibility stays Qt's, which hides it while the window is
 // maximized or full screen.
-void TStatusBar::PlaceGrip() {
+void TStatusBarDriver::PlaceGrip() {
     const QSize grip = Grip->sizeHint();
     const bool room = PanelCount() == 0 || PanelRect(PanelCount() - 1).width() >= grip.width();
     const int gripWidth = room ? grip.width() : 0;
     Grip->setGeometry(width() - gripWidth, height() - grip.height(), gripWidth, grip.height());
 }
 
-void TStatusBar::resizeEvent(QResizeEvent* event) {
+void TStatusBarDriver::resizeEvent(QResizeEvent* event) {
     PlaceGrip();
     Frames = QPixmap();
     QWidget::resizeEvent(event);
 }
 
 // Each panel shows its own hint.
-bool TStatusBar::event(QEvent* event) {
+bool TStatusBarDriver::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
         return QWidget::event(event);
     }
@@ -182,7 +185,7 @@ bool TStatusBar::event(QEvent* event) {
     return true;
 }
 
-void TStatusBar::changeEvent(QEvent* event) {
+void TStatusBarDriver::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         PanelsMoved();
     }
@@ -192,7 +195,7 @@ void TStatusBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-const QPixmap& TStatusBar::PanelFrames() {
+const QPixmap& TStatusBarDriver::PanelFrames() {
     if (!Frames.isNull() || size().isEmpty()) {
         return Frames;
     }
@@ -220,7 +223,7 @@ const QPixmap& TStatusBar::PanelFrames() {
     return Frames;
 }
 
-void TStatusBar::paintEvent(QPaintEvent* event) {
+void TStatusBarDriver::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!painter.isActive()) {
         return;
@@ -232,7 +235,7 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
         if (!event->region().intersects(panelRect)) {
             continue;
         }
-        const TStatusPanel& panel = Panels[static_cast<std::size_t>(i)];
+        const TStatusPanelDriver& panel = Panels[static_cast<std::size_t>(i)];
         const QRect textRect = TextRect(panelRect);
         if (textRect.isEmpty()) {
             continue;
@@ -249,4 +252,45 @@ void TStatusBar::paintEvent(QPaintEvent* event) {
         painter.setFont(FittedFont);
         painter.drawText(textRect, Qt::AlignCenter, panel.Text());
     }
+}
+
+TStatusBar::TStatusBar(TForm& owner) : Self(std::make_unique<TStatusBarDriver>(&owner.Driver())) {}
+
+TStatusBar::~TStatusBar() = default;
+
+void TStatusBar::SetHeight(int height) {
+    Self->SetHeight(height);
+}
+
+TStatusPanel TStatusBar::AddPanel() {
+    Self->AddPanel();
+    return Panel(Self->PanelCount() - 1);
+}
+
+int TStatusBar::PanelCount() const {
+    return Self->PanelCount();
+}
+
+int TStatusPanel::Width() const {
+    return Bar.Driver().Panel(Index).Width();
+}
+
+void TStatusPanel::SetWidth(int width) {
+    Bar.Driver().Panel(Index).SetWidth(width);
+}
+
+const std::string& TStatusPanel::Text() const {
+    return Bar.Driver().Panel(Index).Utf8();
+}
+
+void TStatusPanel::SetText(std::string_view text) {
+    Bar.Driver().Panel(Index).SetText(text);
+}
+
+void TStatusPanel::SetWidestText(std::string_view text) {
+    Bar.Driver().Panel(Index).SetWidestText(text);
+}
+
+void TStatusPanel::SetHint(std::string_view hint) {
+    Bar.Driver().Panel(Index).SetHint(hint);
 }

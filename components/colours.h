@@ -4,8 +4,6 @@
 
 #include "animation/colour.h"
 
-#include <QColor>
-
 using TColor = animation::Colour;
 
 inline constexpr TColor clWhite = 0xFFFFFF;
@@ -13,9 +11,3 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 // not the theme's, for the trail's fixed colours need a light surface (docs/performance.md has
 // the contrasts on a dark theme).
 inline constexpr TColor clBtnHighlight = clWhite;
-
-// Red in the low byte.
-inline QColor ToQColor(TColor colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}

@@ -1,29 +1,27 @@
-// A repeating timer with a resolution of 1/64 s: an interval below it is served at 64 ticks a
-// second, steadily, and longer ones are rounded up to a whole number of steps.
+// A timer over Qt: a single-shot QTimer re-armed on the schedule of whole 1/64 s steps.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
+class TTimer;
 
-class TTimer : public QObject {
+class TTimerDriver : public QObject {
 public:
-    explicit TTimer(QObject* owner);
+    explicit TTimerDriver(TTimer& owner);
 
     bool Enabled() const { return IsEnabled; }
     void SetEnabled(bool enabled);
     int Interval() const { return IntervalMs; }
     void SetInterval(int milliseconds);
 
-    std::function<void()> OnTimer;
-
 private:
     void Restart();
     void ArmForNextTick();
     void Fire();
 
+    TTimer& Timer;
     bool IsEnabled = true;
     int IntervalMs = 1000;
     qint64 PeriodNs = 0;

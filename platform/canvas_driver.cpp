@@ -1,4 +1,6 @@
-#include "platform/canvas.h"
+#include "platform/canvas_driver.h"
+
+#include "components/dot_square.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -18,10 +20,19 @@ QRect OutwardRect(const QRect& rect, qreal scale) {
 
 } // namespace
 
-TCanvas::TCanvas(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
-
 void TCanvas::SetPixel(int x, int y, TColor colour) {
-    const QRect block = DotRect(x, y) & Backing.rect();
+    Self.SetPixel(x, y, colour);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    Self.FillRect(QRect(rect.Left, rect.Top, rect.Width, rect.Height));
+}
+
+TCanvasDriver::TCanvasDriver(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
+
+void TCanvasDriver::SetPixel(int x, int y, TColor colour) {
+    const TRect dot = DotSquare(x, y, Ratio);
+    const QRect block = QRect(dot.Left, dot.Top, dot.Width, dot.Height) & Backing.rect();
     if (block.isEmpty()) {
         return;
     }
@@ -34,27 +45,18 @@ void TCanvas::SetPixel(int x, int y, TColor colour) {
     Surface.update(LogicalRect(block));
 }
 
-QRect TCanvas::DeviceRect(const QRect& rect) const {
+QRect TCanvasDriver::DeviceRect(const QRect& rect) const {
     return {qRound(rect.x() * Ratio), qRound(rect.y() * Ratio), qRound(rect.width() * Ratio),
             qRound(rect.height() * Ratio)};
 }
 
-// Centred on the pixel's centre, so that the block stays within the device pixels the pixel
-// covers as far as it can: placed at the pixel's rounded corner, a dot in the last column at 0.5
-// fell outside the surface, and one in the last row at 1.75 half under the status bar.
-QRect TCanvas::DotRect(int x, int y) const {
-    const int side = std::max(1, qRound(Ratio));
-    const auto start = [this, side](int at) { return qRound((at + 0.5) * Ratio - side / 2.0); };
-    return {start(x), start(y), side, side};
-}
-
 // The toolkit rounds a repainted rectangle to device pixels in its own way, which need not be
 // the block's: a dot repainted as one logical pixel showed as a sliver of its block at 1.5.
-QRect TCanvas::LogicalRect(const QRect& device) const {
+QRect TCanvasDriver::LogicalRect(const QRect& device) const {
     return OutwardRect(device, 1 / Ratio);
 }
 
-void TCanvas::FillRect(const QRect& rect) {
+void TCanvasDriver::FillRect(const QRect& rect) {
     const QRect inside = DeviceRect(rect) & Backing.rect();
     if (inside.isEmpty()) {
         return;
@@ -63,13 +65,13 @@ void TCanvas::FillRect(const QRect& rect) {
     Surface.update(rect & QRect(QPoint(0, 0), LogicalSize));
 }
 
-void TCanvas::SetBackground(TColor background) {
+void TCanvasDriver::SetBackground(TColor background) {
     Background = background;
     Backing.fill(ToQColor(background));
     Surface.update();
 }
 
-void TCanvas::Paint(QPainter& painter, const QRect& dirty) const {
+void TCanvasDriver::Paint(QPainter& painter, const QRect& dirty) const {
     if (Ratio == 1) {
         painter.drawImage(dirty, Backing, dirty);
         return;
@@ -81,26 +83,26 @@ void TCanvas::Paint(QPainter& painter, const QRect& dirty) const {
     painter.drawImage(target, Backing, device);
 }
 
-void TCanvas::Resize(QSize size) {
+void TCanvasDriver::Resize(QSize size) {
     if (size != LogicalSize) {
         Rebuild(size, Ratio, QPoint(0, 0));
     }
 }
 
-void TCanvas::FollowRatio(qreal ratio) {
+void TCanvasDriver::FollowRatio(qreal ratio) {
     if (ratio != Ratio) {
         Rebuild(LogicalSize, ratio, QPoint(0, 0));
     }
 }
 
-void TCanvas::Scroll(int dx, int dy) {
+void TCanvasDriver::Scroll(int dx, int dy) {
     Rebuild(LogicalSize, Ratio, QPoint(dx, dy));
     Surface.update(QRect(QPoint(0, 0), LogicalSize));
 }
 
 // Only what stays in view is kept: an area the surface grows or scrolls into shows the
 // background.
-void TCanvas::Rebuild(QSize size, qreal ratio, QPoint offset) {
+void TCanvasDriver::Rebuild(QSize size, qreal ratio, QPoint offset) {
     QImage rebuilt(static_cast<int>(std::ceil(size.width() * ratio)),
                    static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     // A window shrunk until the scroll bars take it all has no surface left to paint on.

@@ -1,0 +1,35 @@
+#include "components/application.h"
+
+#include "accessibility/accessible_factory.h"
+#include "application/application_driver.h"
+#include "desktop/desktop_identity.h"
+#include "desktop/environment_defaults.h"
+#include "desktop/toolkit_start.h"
+#include "platform/form_driver.h"
+
+TApplication Application;
+
+TApplication::TApplication() : Self(std::make_unique<TApplicationDriver>()) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    SetEnvironmentDefaults();
+    Self->Toolkit = StartToolkit();
+    InstallAccessibleFactory();
+    ClaimDesktopIdentity();
+}
+
+int TApplication::Run() {
+    TFormDriver& window = MainForm->Driver();
+    // After the first frame, which does not show the icon: finding it held that frame back (the
+    // figure is in docs/performance.md).
+    window.OnFirstFrame = ClaimWindowIcon;
+    Self->MainWindowGuard.emplace(window);
+    window.show();
+    const int status = QApplication::exec();
+    Self->MainWindowGuard.reset();
+    MainForm.reset();
+    Self->Toolkit.reset();
+    return status;
+}

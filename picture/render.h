@@ -1,0 +1,12 @@
+// Rasterizes a drawing, antialiased, the same on every platform.
+#pragma once
+
+#include "picture/drawing.h"
+#include "picture/pixels.h"
+
+namespace picture {
+
+// The drawing scaled by (scaleX, scaleY) into a transparent picture of width by height pixels.
+Pixels Render(const Drawing& drawing, int width, int height, double scaleX, double scaleY);
+
+} // namespace picture
