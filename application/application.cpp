@@ -9,6 +9,10 @@
 
 TApplication Application;
 
+void TApplicationDriver::ClaimIconAfterFirstFrame(TFormDriver& window) {
+    window.OnFirstFrame = ClaimWindowIcon;
+}
+
 TApplication::TApplication() : Self(std::make_unique<TApplicationDriver>()) {}
 
 TApplication::~TApplication() = default;
@@ -22,9 +26,7 @@ void TApplication::Initialize() {
 
 int TApplication::Run() {
     TFormDriver& window = MainForm->Driver();
-    // After the first frame, which does not show the icon: finding it held that frame back (the
-    // figure is in docs/performance.md).
-    window.OnFirstFrame = ClaimWindowIcon;
+    TApplicationDriver::ClaimIconAfterFirstFrame(window);
     Self->MainWindowGuard.emplace(window);
     window.show();
     const int status = QApplication::exec();

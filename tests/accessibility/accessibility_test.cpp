@@ -78,13 +78,13 @@ private:
 private slots:
     void init() {
         Form = ShownForm1();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
     }
 
     void cleanup() { Form.reset(); }
 
     void formIsAWindowNamedByItsCaption() {
-        QAccessibleInterface* form = Accessible(Form.get());
+        QAccessibleInterface* form = Accessible(&Form->Driver());
         QCOMPARE(form->role(), QAccessible::Window);
         QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Form1"));
     }
@@ -92,10 +92,10 @@ private slots:
     // Each panel is a child of the bar, in order, and reads as the bar shows it; its rectangle
     // is the panel's, so a screen reader's pointer review lands on the right one.
     void panelsAreStaticTextsWithTextsAndRectangles() {
-        Form->fSinx1->trigger();
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Form->Timer1Timer();
-        TStatusBar& bar = *Form->StatusBar1;
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
         QAccessibleInterface* barInterface = Accessible(&bar);
         QCOMPARE(barInterface->role(), QAccessible::StatusBar);
         QCOMPARE(barInterface->childCount(), 5);
@@ -119,9 +119,9 @@ private slots:
 
     // The texts are read from the bar when asked, so a reader never hears a stale one.
     void panelNamesFollowTheTexts() {
-        QAccessibleInterface* xPanel = Accessible(Form->StatusBar1)->child(1);
+        QAccessibleInterface* xPanel = Accessible(&Form->StatusBar1->Driver())->child(1);
         QCOMPARE(xPanel->text(QAccessible::Name), QString());
-        Form->fSinx1->trigger();
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Form->Timer1Timer();
         const QString first = xPanel->text(QAccessible::Name);
@@ -135,16 +135,16 @@ private slots:
 
     // The pen is told of once, as a named graphic where the pen stands.
     void penPictureIsANamedGraphicThatFollowsThePen() {
-        QAccessibleInterface* form = Accessible(Form.get());
+        QAccessibleInterface* form = Accessible(&Form->Driver());
         const auto graphics = ChildrenWithRole(form, QAccessible::Graphic);
         QCOMPARE(graphics.size(), std::size_t{1});
         QAccessibleInterface* pen = graphics.front();
         QVERIFY(!pen->text(QAccessible::Name).isEmpty());
         QCOMPARE(pen->parent(), form);
         QCOMPARE(form->indexOfChild(pen), form->childCount() - 1);
-        QCOMPARE(pen->rect(), QRect(Form->mapToGlobal(QPoint(0, 242)), QSize(90, 72)));
+        QCOMPARE(pen->rect(), QRect(Form->Driver().mapToGlobal(QPoint(0, 242)), QSize(90, 72)));
         Form->Image1->SetLeft(100);
-        QCOMPARE(pen->rect().topLeft(), Form->mapToGlobal(QPoint(100, 242)));
+        QCOMPARE(pen->rect().topLeft(), Form->Driver().mapToGlobal(QPoint(100, 242)));
         QVERIFY(ChildrenWithRole(form, QAccessible::StatusBar).size() == 1);
     }
 
@@ -163,12 +163,12 @@ private slots:
             {-5000, 70000},
         };
         QAccessibleInterface* pen =
-            ChildrenWithRole(Accessible(Form.get()), QAccessible::Graphic).front();
+            ChildrenWithRole(Accessible(&Form->Driver()), QAccessible::Graphic).front();
         for (const Row& row : rows) {
             Form->Image1->SetLeft(row.Left);
             Form->Image1->SetTop(row.Top);
             const QRect told = pen->rect();
-            QCOMPARE(told.topLeft(), Form->mapToGlobal(Form->Image1->BoundsRect().topLeft()));
+            QCOMPARE(told.topLeft(), Form->Driver().mapToGlobal(ToQRect(Form->Image1->BoundsRect()).topLeft()));
             QCOMPARE(told.size(), QSize(90, 72));
             QVERIFY(told.right() > told.left());
             QVERIFY(told.bottom() > told.top());
@@ -179,8 +179,8 @@ private slots:
     // never for a text written again as it was, as the X panel is about every other tick at
     // speed 1.
     void barTellsOfEachChangedPanelText() {
-        TStatusBar& bar = *Form->StatusBar1;
-        QSignalSpy news(&bar, &TStatusBar::PanelTextChanged);
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
+        QSignalSpy news(&bar, &TStatusBarDriver::PanelTextChanged);
         struct Row {
             int Panel;
             const char* Text;
@@ -207,12 +207,12 @@ private slots:
     // read the owner's members, freed by then; it must read as gone.
     void partReadWhileItsOwnerIsDestroyedReadsAsGone() {
         QAccessibleInterface* pen =
-            ChildrenWithRole(Accessible(Form.get()), QAccessible::Graphic).front();
-        ReaderWhileGoing penReader(*Form, *pen);
+            ChildrenWithRole(Accessible(&Form->Driver()), QAccessible::Graphic).front();
+        ReaderWhileGoing penReader(Form->Driver(), *pen);
         Form.reset();
 
         QWidget window;
-        auto* bar = new TStatusBar(&window);
+        auto* bar = new TStatusBarDriver(&window);
         bar->AddPanel().SetText("X=1");
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -236,16 +236,16 @@ private slots:
     // A screen reader presses an item through its action; the menu must close as after a
     // click, or it would stay open over the drawing with the keyboard grabbed.
     void menuItemPressedByActionClosesMenuAndChooses() {
-        Form->PopupMenu1->popup(Form->mapToGlobal(QPoint(100, 100)));
-        QVERIFY(QTest::qWaitForWindowExposed(Form->PopupMenu1));
-        QAccessibleInterface* menu = Accessible(Form->PopupMenu1);
+        Form->PopupMenu1->Driver().popup(Form->Driver().mapToGlobal(QPoint(100, 100)));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->PopupMenu1->Driver()));
+        QAccessibleInterface* menu = Accessible(&Form->PopupMenu1->Driver());
         QCOMPARE(menu->childCount(), 4);
         QAccessibleInterface* tangent = menu->child(1);
         QCOMPARE(tangent->text(QAccessible::Name), QStringLiteral("f=tg(x)"));
         QAccessibleActionInterface* action = tangent->actionInterface();
         QVERIFY(action != nullptr);
         action->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!Form->PopupMenu1->isVisible());
+        QVERIFY(!Form->PopupMenu1->Driver().isVisible());
         QCOMPARE(Form->State().CurveKind, 2);
     }
 };

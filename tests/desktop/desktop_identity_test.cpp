@@ -1,6 +1,7 @@
 // The desktop matches graphpen's windows to its installed entry and shows its icon: the app id
 // is the entry's file name, and the icon comes from the theme when installed, else from the
 // copy built into the program.
+#include "application/application_driver.h"
 #include "desktop/desktop_identity.h"
 #include "tests/window/form1_fixture.h"
 
@@ -44,11 +45,13 @@ private slots:
     // main window claims it once that frame is on the screen, for itself and every later window.
     void mainWindowClaimsTheIconAfterItsFirstFrame() {
         QVERIFY(QApplication::windowIcon().isNull());
-        const std::unique_ptr<TForm1> form = ShownForm1();
+        const std::unique_ptr<TForm1> form = CreatedForm1();
+        TApplicationDriver::ClaimIconAfterFirstFrame(form->Driver());
+        form->Driver().show();
         QVERIFY(QApplication::windowIcon().isNull());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&form->Driver()));
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->Driver().windowIcon().isNull());
     }
 
     // A Wayland shell finds the entry, and through it the icon, by the window's app id.

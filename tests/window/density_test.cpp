@@ -29,15 +29,15 @@ class DensityTest : public QObject {
 private:
     std::unique_ptr<TForm1> Form;
 
-    qreal Ratio() const { return Form->viewport()->devicePixelRatioF(); }
+    qreal Ratio() const { return Form->Driver().viewport()->devicePixelRatioF(); }
 
     // What the client area shows, in device pixels.
-    QImage Shown() const { return Form->viewport()->grab().toImage(); }
+    QImage Shown() const { return Form->Driver().viewport()->grab().toImage(); }
 
 private slots:
     void init() {
         Form = ShownForm1();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
     }
 
     void cleanup() { Form.reset(); }
@@ -49,7 +49,7 @@ private slots:
     // just outside the surface.
     void everyDotCoversTheSameDevicePixels() {
         const int side = std::max(1, qRound(Ratio()));
-        const QSize area = Form->viewport()->size();
+        const QSize area = Form->Driver().viewport()->size();
         std::vector<QPoint> dots{{0, 0},
                                  {area.width() - 1, 0},
                                  {0, area.height() - 1},
@@ -111,11 +111,11 @@ private slots:
     // within the panel, where the bar lies in the window at this scale: below a ratio of 1 its
     // paints landed unscaled, below the window, and the bar stayed black on the screen.
     void statusBarPaintsBackgroundAndTexts() {
-        Form->fSinx1->trigger();
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Form->Timer1Timer();
-        const TStatusBar& bar = *Form->StatusBar1;
-        const QImage shown = Form->grab().toImage();
+        const TStatusBarDriver& bar = Form->StatusBar1->Driver();
+        const QImage shown = Form->Driver().grab().toImage();
         const qreal ratio = Ratio();
         const auto device = [ratio](const QRect& rect) {
             return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
@@ -134,7 +134,7 @@ private slots:
             backgroundPixels * 2 > barRect.width() * barRect.height(),
             qPrintable(
                 QString("%1 of %2").arg(backgroundPixels).arg(barRect.width() * barRect.height())));
-        for (int i = 0; i < const_cast<TStatusBar&>(bar).PanelCount(); ++i) {
+        for (int i = 0; i < const_cast<TStatusBarDriver&>(bar).PanelCount(); ++i) {
             // Inside the panel's frame, clear of its lines.
             const QRect inside =
                 device(bar.PanelRect(i).translated(bar.pos())).adjusted(3, 2, -3, -2);
@@ -160,9 +160,9 @@ private slots:
         if (Ratio() == 2) {
             shown = Shown();
         } else {
-            QPixmap elsewhere(Form->viewport()->size() * 2);
+            QPixmap elsewhere(Form->Driver().viewport()->size() * 2);
             elsewhere.setDevicePixelRatio(2);
-            Form->viewport()->render(&elsewhere);
+            Form->Driver().viewport()->render(&elsewhere);
             shown = elsewhere.toImage();
         }
         int mixed = 0;

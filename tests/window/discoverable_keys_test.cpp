@@ -3,7 +3,7 @@
 // they steer only with a Latin layout. F1 is a key, not a character: it steers nothing, and the
 // keys steer as before.
 #include "tests/window/form1_fixture.h"
-#include "window/help_window.h"
+#include "window/help_page.h"
 #include "window/user_texts.h"
 
 #include <QAbstractButton>
@@ -20,12 +20,18 @@
 
 namespace {
 
-const QLocale InRussian(QLocale::Russian, QLocale::Russia);
-const QLocale InEnglish(QLocale::English, QLocale::UnitedKingdom);
+constexpr TLanguage InRussian = TLanguage::Russian;
+constexpr TLanguage InEnglish = TLanguage::English;
 
-QString HelpText(const QLocale& locale) {
-    const HelpWindow help(nullptr, TextsFor(locale));
-    return help.findChild<QLabel*>()->text();
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString HelpText(TLanguage language) {
+    QWidget owner;
+    THelpWindowDriver help(owner);
+    help.Show(HelpPage(TextsFor(language)));
+    return help.Shown()->findChild<QLabel*>()->text();
 }
 
 // The manual page's KEYS section, up to the next section.
@@ -51,14 +57,14 @@ private:
     std::unique_ptr<TForm1> Form;
 
     QDialog* HelpWindow() const {
-        const auto dialogs = Form->findChildren<QDialog*>();
+        const auto dialogs = Form->Driver().findChildren<QDialog*>();
         return dialogs.isEmpty() ? nullptr : dialogs.front();
     }
 
 private slots:
     void init() {
         Form = ShownForm1();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
     }
 
     void cleanup() {
@@ -67,19 +73,19 @@ private slots:
     }
 
     void panelTooltips_data() {
-        const UserTexts& texts = TextsFor(QLocale::system());
+        const UserTexts& texts = TextsFor(UserLanguage());
         QTest::addColumn<int>("panel");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("caption") << 0 << texts.CurvePanelHint;
-        QTest::newRow("x") << 1 << texts.XPanelHint;
-        QTest::newRow("y") << 2 << texts.YPanelHint;
-        QTest::newRow("speed") << 3 << texts.SpeedPanelHint;
+        QTest::newRow("caption") << 0 << Q(texts.CurvePanelHint);
+        QTest::newRow("x") << 1 << Q(texts.XPanelHint);
+        QTest::newRow("y") << 2 << Q(texts.YPanelHint);
+        QTest::newRow("speed") << 3 << Q(texts.SpeedPanelHint);
     }
 
     void panelTooltips() {
         QFETCH(int, panel);
         QFETCH(QString, hint);
-        TStatusBar& bar = *Form->StatusBar1;
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
         const QPoint inside = bar.PanelRect(panel).center();
         QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
         QApplication::sendEvent(&bar, &help);
@@ -89,7 +95,7 @@ private slots:
 
     // The credit line says nothing about steering: no tooltip there.
     void creditPanelHasNoTooltip() {
-        TStatusBar& bar = *Form->StatusBar1;
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
         const QPoint inside = bar.PanelRect(4).center();
         QHelpEvent help(QEvent::ToolTip, inside, bar.mapToGlobal(inside));
         QApplication::sendEvent(&bar, &help);
@@ -100,14 +106,16 @@ private slots:
     void textsInRussianAndEnglish() {
         const UserTexts& russian = TextsFor(InRussian);
         const UserTexts& english = TextsFor(InEnglish);
-        QCOMPARE(&TextsFor(QLocale(QLocale::German)), &english);
         const auto all = [](const UserTexts& texts) {
-            QStringList list{texts.PenPicture,  texts.CurvePanelHint, texts.SpeedPanelHint,
-                             texts.XPanelHint,  texts.YPanelHint,     texts.HelpTitle,
-                             texts.HelpMenu,    texts.HelpMenuKeys,   texts.HelpKeys,
-                             texts.LatinLayout, texts.HelpClosing};
-            for (const QString& key : texts.Keys) {
-                list << key;
+            QStringList list;
+            for (const std::string* text :
+                 {&texts.PenPicture, &texts.CurvePanelHint, &texts.SpeedPanelHint,
+                  &texts.XPanelHint, &texts.YPanelHint, &texts.HelpTitle, &texts.HelpMenu,
+                  &texts.HelpMenuKeys, &texts.HelpKeys, &texts.LatinLayout, &texts.HelpClosing}) {
+                list << Q(*text);
+            }
+            for (const std::string& key : texts.Keys) {
+                list << Q(key);
             }
             return list;
         };
@@ -124,8 +132,8 @@ private slots:
     // told, so are the keys that open the menu without a mouse.
     void menuKeysToldWhereTheRightClickIs_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("caption tooltip, English") << TextsFor(InEnglish).CurvePanelHint;
-        QTest::newRow("caption tooltip, Russian") << TextsFor(InRussian).CurvePanelHint;
+        QTest::newRow("caption tooltip, English") << Q(TextsFor(InEnglish).CurvePanelHint);
+        QTest::newRow("caption tooltip, Russian") << Q(TextsFor(InRussian).CurvePanelHint);
         QTest::newRow("help window, English") << HelpText(InEnglish);
         QTest::newRow("help window, Russian") << HelpText(InRussian);
         QTest::newRow("manual page's keys") << ManualPageKeys();
@@ -146,13 +154,13 @@ private slots:
         const QString inEnglish = QStringLiteral("only with a Latin keyboard layout");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
-        QTest::newRow("speed tooltip, Russian") << russian.SpeedPanelHint << inRussian;
-        QTest::newRow("x tooltip, Russian") << russian.XPanelHint << inRussian;
-        QTest::newRow("y tooltip, Russian") << russian.YPanelHint << inRussian;
+        QTest::newRow("speed tooltip, Russian") << Q(russian.SpeedPanelHint) << inRussian;
+        QTest::newRow("x tooltip, Russian") << Q(russian.XPanelHint) << inRussian;
+        QTest::newRow("y tooltip, Russian") << Q(russian.YPanelHint) << inRussian;
         QTest::newRow("help window, Russian") << HelpText(InRussian) << inRussian;
-        QTest::newRow("speed tooltip, English") << english.SpeedPanelHint << inEnglish;
-        QTest::newRow("x tooltip, English") << english.XPanelHint << inEnglish;
-        QTest::newRow("y tooltip, English") << english.YPanelHint << inEnglish;
+        QTest::newRow("speed tooltip, English") << Q(english.SpeedPanelHint) << inEnglish;
+        QTest::newRow("x tooltip, English") << Q(english.XPanelHint) << inEnglish;
+        QTest::newRow("y tooltip, English") << Q(english.YPanelHint) << inEnglish;
         QTest::newRow("help window, English") << HelpText(InEnglish) << inEnglish;
         QTest::newRow("manual page's keys") << ManualPageKeys() << inEnglish;
     }
@@ -165,7 +173,7 @@ private slots:
 
     void f1OpensHelpWithMenuAndKeys() {
         QCOMPARE(HelpWindow(), nullptr);
-        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
         QDialog* help = HelpWindow();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
@@ -181,14 +189,14 @@ private slots:
         // F1 while it is on the screen shows that window; once it was closed, the help again,
         // and still one window.
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        Form->activateWindow();
-        QTest::keyClick(Form.get(), Qt::Key_F1);
+        Form->Driver().activateWindow();
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
         QCOMPARE(HelpWindow(), help);
         help->close();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        QTest::keyClick(Form.get(), Qt::Key_F1);
-        QCOMPARE(Form->findChildren<QDialog*>().size(), 1);
+        Form->Driver().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form->Driver()));
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
+        QCOMPARE(Form->Driver().findChildren<QDialog*>().size(), 1);
         QVERIFY(HelpWindow()->isVisible());
     }
 
@@ -197,12 +205,12 @@ private slots:
     // wraps to a narrower width and scrolls, all of it still there. It draws no buttons of its
     // own, stays a window of its own, kept with the main window, and Escape closes it.
     void helpWindowTakesTheDesktopsFrame() {
-        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
         QDialog* help = HelpWindow();
         QVERIFY(help->isWindow());
-        QCOMPARE(help->windowHandle()->transientParent(), Form->windowHandle());
+        QCOMPARE(help->windowHandle()->transientParent(), Form->Driver().windowHandle());
         QVERIFY(!help->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(help->windowTitle(), TextsFor(QLocale::system()).HelpTitle);
+        QCOMPARE(help->windowTitle(), Q(TextsFor(UserLanguage()).HelpTitle));
         QVERIFY(help->findChildren<QAbstractButton*>().isEmpty());
 
         const auto* text = help->findChild<QLabel*>();
@@ -221,8 +229,8 @@ private slots:
 
     // The help window is no modal dialog: the pen draws on while it is open.
     void trailDrawsWhileHelpIsOpen() {
-        Form->fSinx1->trigger();
-        QTest::keyClick(Form.get(), Qt::Key_F1);
+        Form->fSinx1->Click();
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
         QVERIFY(HelpWindow()->isVisible());
         const double x = Form->State().ArgX;
         QTRY_VERIFY(Form->State().ArgX != x);
@@ -232,16 +240,16 @@ private slots:
     // four curves.
     void f1IsNoCharacter() {
         const animation::AnimationState before = Form->State();
-        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QTest::keyClick(&Form->Driver(), Qt::Key_F1);
         HelpWindow()->hide();
         QCOMPARE(Form->State().Speed, before.Speed);
         QCOMPARE(Form->State().NudgeX, before.NudgeX);
         QCOMPARE(Form->State().NudgeY, before.NudgeY);
-        Form->activateWindow();
-        QTest::keyClicks(Form.get(), "rrd");
+        Form->Driver().activateWindow();
+        QTest::keyClicks(&Form->Driver(), "rrd");
         QCOMPARE(Form->State().Speed, before.Speed + 2);
         QCOMPARE(Form->State().NudgeX, Form->State().Speed);
-        QCOMPARE(Form->PopupMenu1->actions().size(), 4);
+        QCOMPARE(Form->PopupMenu1->Driver().actions().size(), 4);
     }
 };
 

@@ -47,7 +47,7 @@ private:
 
     // The first pixel of the surface that is neither the paper's colour nor the dots', if any.
     QString StrayPixel(QRgb paper) const {
-        const QImage& backing = Form->Canvas().Image();
+        const QImage& backing = Form->Canvas().Driver().Image();
         const QRgb dot = ToQColor(animation::CurveCatalogue[0].DotColour).rgb();
         for (int y = 0; y < backing.height(); ++y) {
             for (int x = 0; x < backing.width(); ++x) {
@@ -84,12 +84,12 @@ private slots:
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
         Form = ShownForm1();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        const QRgb paper = Form->Canvas().Image().pixel(0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
+        const QRgb paper = Form->Canvas().Driver().Image().pixel(0, 0);
         QString stray = StrayPixel(paper);
         QVERIFY2(stray.isEmpty(), qPrintable("at start: " + stray));
 
-        Form->fSinx1->trigger();
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Form->Timer1Timer();
         Form->Image1->SetLeft(Form->Width());
@@ -98,12 +98,12 @@ private slots:
         stray = StrayPixel(paper);
         QVERIFY2(stray.isEmpty(), qPrintable("after a wipe: " + stray));
 
-        Form->resize(Form->size() + QSize(200, 100));
+        Form->Driver().resize(Form->Driver().size() + QSize(200, 100));
         stray = StrayPixel(paper);
         QVERIFY2(stray.isEmpty(), qPrintable("grown: " + stray));
 
         Form->Image1->SetTop(Form->ClientHeight());
-        QScrollBar* vertical = Form->verticalScrollBar();
+        QScrollBar* vertical = Form->Driver().verticalScrollBar();
         QVERIFY(vertical->maximum() > 20);
         vertical->setValue(20);
         stray = StrayPixel(paper);

@@ -15,7 +15,7 @@ void Type(TForm1& form, char16_t unit) {
     const QChar character(unit);
     QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier,
                     QString(character));
-    QApplication::sendEvent(&form, &press);
+    QApplication::sendEvent(&form.Driver(), &press);
 }
 
 } // namespace

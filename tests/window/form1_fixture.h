@@ -2,6 +2,11 @@
 #pragma once
 
 #include "accessibility/accessible_factory.h"
+#include "platform/canvas_driver.h"
+#include "platform/form_driver.h"
+#include "platform/help_window_driver.h"
+#include "platform/popup_menu_driver.h"
+#include "platform/status_bar_driver.h"
 #include "window/form1.h"
 
 #include <QTest>
@@ -20,13 +25,13 @@ inline std::unique_ptr<TForm1> CreatedForm1() {
 // Shown as at program start; wait for QTest::qWaitForWindowExposed before painting on it.
 inline std::unique_ptr<TForm1> ShownForm1() {
     std::unique_ptr<TForm1> form = CreatedForm1();
-    form->show();
+    form->Driver().show();
     return form;
 }
 
 // At speed 3, where both `e` and `r` can act.
 inline std::unique_ptr<TForm1> Form1AtSpeedThree() {
     std::unique_ptr<TForm1> form = CreatedForm1();
-    QTest::keyClicks(form.get(), "rr");
+    QTest::keyClicks(&form->Driver(), "rr");
     return form;
 }

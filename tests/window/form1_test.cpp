@@ -73,50 +73,50 @@ private:
     // The pixel of the backing image, where the dots are kept at the screen's resolution: the
     // top-left device pixel of the client pixel's block.
     QRgb Backing(int x, int y) const {
-        const qreal ratio = Form->viewport()->devicePixelRatioF();
-        return Form->Canvas().Image().pixel(qRound(x * ratio), qRound(y * ratio));
+        const qreal ratio = Form->Driver().viewport()->devicePixelRatioF();
+        return Form->Canvas().Driver().Image().pixel(qRound(x * ratio), qRound(y * ratio));
     }
 
     // The canvas's extent in pixels of the client area.
     QSize CanvasSize() const {
-        return (QSizeF(Form->Canvas().Image().size()) / Form->viewport()->devicePixelRatioF())
+        return (QSizeF(Form->Canvas().Driver().Image().size()) / Form->Driver().viewport()->devicePixelRatioF())
             .toSize();
     }
 
     QScrollBar* Bar(Qt::Orientation orientation) const {
-        return orientation == Qt::Horizontal ? Form->horizontalScrollBar()
-                                             : Form->verticalScrollBar();
+        return orientation == Qt::Horizontal ? Form->Driver().horizontalScrollBar()
+                                             : Form->Driver().verticalScrollBar();
     }
 
-    bool Shown(const QScrollBar* bar) const { return bar->isVisibleTo(Form.get()); }
+    bool Shown(const QScrollBar* bar) const { return bar->isVisibleTo(&Form->Driver()); }
 
-    void ShowAndChoose(QAction* curve) {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        curve->trigger();
+    void ShowAndChoose(TMenuItem* curve) {
+        Form->Driver().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
+        curve->Click();
         Form->Timer1->SetEnabled(false);
     }
 
     void Send(const PointerStep& step) {
-        const QPoint global = Form->mapToGlobal(step.At);
+        const QPoint global = Form->Driver().mapToGlobal(step.At);
         switch (step.Kind) {
         case PointerStep::Kinds::Enter: {
             QEnterEvent enter(step.At, step.At, global);
-            QApplication::sendEvent(Form.get(), &enter);
+            QApplication::sendEvent(&Form->Driver(), &enter);
             break;
         }
         case PointerStep::Kinds::Move:
-            QTest::mouseMove(Form.get(), step.At);
+            QTest::mouseMove(&Form->Driver(), step.At);
             break;
         case PointerStep::Kinds::Leave: {
             QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(Form.get(), &leave);
+            QApplication::sendEvent(&Form->Driver(), &leave);
             break;
         }
         case PointerStep::Kinds::DragOutside: {
             QMouseEvent drag(QEvent::MouseMove, step.At, step.At, global, Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(Form.get(), &drag);
+            QApplication::sendEvent(&Form->Driver(), &drag);
             break;
         }
         }
@@ -139,11 +139,11 @@ private slots:
         QCOMPARE(Form->Height(), 544);
         QCOMPARE(Form->ClientWidth(), 739);
         QCOMPARE(Form->ClientHeight(), 517);
-        QCOMPARE(Form->pos(), QPoint(125, 103));
-        QCOMPARE(Form->windowTitle(), QString("Form1"));
+        QCOMPARE(Form->Driver().pos(), QPoint(125, 103));
+        QCOMPARE(Form->Driver().windowTitle(), QString("Form1"));
         QCOMPARE(Form->Image1->Left(), 0);
         QCOMPARE(Form->Image1->Top(), 242);
-        QCOMPARE(Form->Image1->BoundsRect().size(), QSize(90, 72));
+        QCOMPARE(ToQRect(Form->Image1->BoundsRect()).size(), QSize(90, 72));
         QVERIFY(!Form->Timer1->Enabled());
         QCOMPARE(Form->Timer1->Interval(), 1);
     }
@@ -151,7 +151,7 @@ private slots:
     // The status bar sits at the bottom, its panels end at 300, 370, 440 and 510, the last one
     // reaches the end, and after start-up only the credit line is written.
     void statusBarLayout() {
-        TStatusBar& bar = *Form->StatusBar1;
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
         QCOMPARE(bar.geometry(), QRect(0, 498, 739, 19));
         QCOMPARE(bar.PanelCount(), 5);
         const int rights[] = {300, 370, 440, 510, 739};
@@ -166,7 +166,7 @@ private slots:
 
     // The longest texts of the narrow panels fit without clipping.
     void panelTextsFit() {
-        const QFontMetrics metrics(Form->StatusBar1->PanelFont());
+        const QFontMetrics metrics(Form->StatusBar1->Driver().PanelFont());
         for (const char* text : {"Скорость=6", "X=-123", "Y=-123"}) {
             QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(text)) <= 70 - 6, text);
         }
@@ -175,7 +175,7 @@ private slots:
     // The tick's texts take the fast path of glyphs laid out once per change; a character the
     // bar's font lacks falls back to Qt's own text layout instead of drawing a blank.
     void panelTextsUseGlyphLinesWhereFontAllows() {
-        TStatusPanel& panel = Form->StatusBar1->Panel(3);
+        TStatusPanelDriver& panel = Form->StatusBar1->Driver().Panel(3);
         panel.SetText("Скорость=6");
         QVERIFY(panel.Line() != nullptr);
         QVERIFY(panel.Line()->Width() > 30);
@@ -189,81 +189,84 @@ private slots:
     // screen reader listens, which starts Qt's accessibility bridge, and its wait on the session
     // bus then came before the window manager was even asked to map the window.
     void windowMappedBeforeItsChildrenShow() {
-        ShowSpy viewport(*Form->viewport(), *Form);
-        ShowSpy statusBar(*Form->StatusBar1, *Form);
-        Form->show();
+        ShowSpy viewport(*Form->Driver().viewport(), Form->Driver());
+        ShowSpy statusBar(Form->StatusBar1->Driver(), Form->Driver());
+        Form->Driver().show();
         QCOMPARE(viewport.WindowVisible, std::vector<bool>{true});
         QCOMPARE(statusBar.WindowVisible, std::vector<bool>{true});
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        QVERIFY(Form->viewport()->isVisible());
-        QVERIFY(Form->StatusBar1->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
+        QVERIFY(Form->Driver().viewport()->isVisible());
+        QVERIFY(Form->StatusBar1->Driver().isVisible());
     }
 
     void menuItems() {
-        const QList<QAction*> actions = Form->PopupMenu1->actions();
+        const QList<QAction*> actions = Form->PopupMenu1->Driver().actions();
         const QStringList names{"fSinx1", "ftgx1", "f2SinxIsinxI1", "fcosxcosxcosx1"};
         const QStringList captions{"f=Sin(x)", "f=tg(x)", "f=Sin(x)+|sin(x)|",
                                    "f=cos(x)*cos(x)-cos(x)"};
         QCOMPARE(actions.size(), 4);
-        const QAction* items[] = {Form->fSinx1, Form->ftgx1, Form->f2SinxIsinxI1,
-                                  Form->fcosxcosxcosx1};
+        const TMenuItem* items[] = {Form->fSinx1, Form->ftgx1, Form->f2SinxIsinxI1,
+                                    Form->fcosxcosxcosx1};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(actions[i], items[i]);
+            QCOMPARE(QString::fromStdString(items[i]->Name()), names[i]);
             QCOMPARE(actions[i]->objectName(), names[i]);
             QCOMPARE(actions[i]->text(), captions[i]);
+            // The action is the item: triggering it chooses the item's curve.
+            actions[i]->trigger();
+            QCOMPARE(Form->State().CurveKind, i + 1);
         }
     }
 
     // Shown on a platform that reports a frame, the outer size stays 747 x 544 and the client
     // area becomes what lies inside that frame.
     void outerSizeFollowsReportedFrame() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->Driver().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
         QCOMPARE(Form->Width(), 747);
         QCOMPARE(Form->Height(), 544);
-        QCOMPARE(Form->frameGeometry().size(), QSize(747, 544));
-        QCOMPARE(Form->StatusBar1->geometry().bottom(), Form->ClientHeight() - 1);
+        QCOMPARE(Form->Driver().frameGeometry().size(), QSize(747, 544));
+        QCOMPARE(Form->StatusBar1->Driver().geometry().bottom(), Form->ClientHeight() - 1);
     }
 
     // A menu choice writes the caption and starts the timer; a tick plots the dot into the
     // backing image, moves the picture and writes panels 1 to 3.
     void menuChoiceAndTicksDraw() {
-        Form->ftgx1->trigger();
-        QCOMPARE(Form->StatusBar1->Panel(0).Text(), QString("f=tg(x)"));
+        Form->ftgx1->Click();
+        QCOMPARE(Form->StatusBar1->Driver().Panel(0).Text(), QString("f=tg(x)"));
         QVERIFY(Form->Timer1->Enabled());
-        Form->fSinx1->trigger();
-        QCOMPARE(Form->StatusBar1->Panel(0).Text(), QString("f=Sin(x)"));
+        Form->fSinx1->Click();
+        QCOMPARE(Form->StatusBar1->Driver().Panel(0).Text(), QString("f=Sin(x)"));
 
         Ticks(3); // the third tick plots at (0, 242) and moves the picture to (2, 244)
 
         QCOMPARE(Backing(0, 242), Red);
         QCOMPARE(Form->Image1->Left(), 2);
         QCOMPARE(Form->Image1->Top(), 244);
-        QCOMPARE(Form->StatusBar1->Panel(1).Text(), QString("X=2"));
-        QCOMPARE(Form->StatusBar1->Panel(2).Text(), QString("Y=244"));
-        QCOMPARE(Form->StatusBar1->Panel(3).Text(), QString::fromUtf8("Скорость=1"));
+        QCOMPARE(Form->StatusBar1->Driver().Panel(1).Text(), QString("X=2"));
+        QCOMPARE(Form->StatusBar1->Driver().Panel(2).Text(), QString("Y=244"));
+        QCOMPARE(Form->StatusBar1->Driver().Panel(3).Text(), QString::fromUtf8("Скорость=1"));
     }
 
     // The timer delivers ticks through the event loop once a curve is chosen.
     void timerDrivesTicks() {
-        Form->fSinx1->trigger();
+        Form->fSinx1->Click();
         QTRY_VERIFY_WITH_TIMEOUT(Form->Image1->Left() >= 3, 5000);
     }
 
     // Keys arrive as typed characters: lowercase Latin letters steer, capitals and Cyrillic
     // letters on the same keys do not.
     void keysThroughKeyEvents() {
-        QTest::keyClicks(Form.get(), "rrr");
+        QTest::keyClicks(&Form->Driver(), "rrr");
         QCOMPARE(Form->State().Speed, 4);
-        QTest::keyClicks(Form.get(), "RE");
+        QTest::keyClicks(&Form->Driver(), "RE");
         QCOMPARE(Form->State().Speed, 4);
         QKeyEvent cyrillic(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QString::fromUtf8("к"));
-        QApplication::sendEvent(Form.get(), &cyrillic);
+        QApplication::sendEvent(&Form->Driver(), &cyrillic);
         QCOMPARE(Form->State().Speed, 4);
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e", true);
-        QApplication::sendEvent(Form.get(), &repeated);
+        QApplication::sendEvent(&Form->Driver(), &repeated);
         QCOMPARE(Form->State().Speed, 3);
-        QTest::keyClick(Form.get(), 'a');
+        QTest::keyClick(&Form->Driver(), 'a');
         QCOMPARE(Form->State().NudgeX, -3);
     }
 
@@ -309,38 +312,38 @@ private slots:
         QFETCH(bool, shiftF10);
         QFETCH(QList<PointerStep>, steps);
         QFETCH(QPoint, expected);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->Driver().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
         for (const PointerStep& step : steps) {
             Send(step);
         }
 
         if (shiftF10) {
-            QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ShiftModifier);
+            QTest::keyClick(&Form->Driver(), Qt::Key_F10, Qt::ShiftModifier);
         } else {
             // What the window system makes of the menu key.
             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                      Form->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(Form.get(), &menuKey);
+                                      Form->Driver().mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(&Form->Driver(), &menuKey);
         }
 
-        QTRY_VERIFY(Form->PopupMenu1->isVisible());
-        QCOMPARE(Form->PopupMenu1->pos(), Form->mapToGlobal(expected));
-        Form->PopupMenu1->close();
+        QTRY_VERIFY(Form->PopupMenu1->Driver().isVisible());
+        QCOMPARE(Form->PopupMenu1->Driver().pos(), Form->Driver().mapToGlobal(expected));
+        Form->PopupMenu1->Driver().close();
     }
 
     // Dots survive a full repaint and the pen passing over them: the window shows them from the
     // backing image, and the picture's white is transparent.
     void trailSurvivesRepaint() {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->fSinx1->trigger();
+        Form->Driver().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Ticks(200);
         const int left = Form->Image1->Left();
         const int top = Form->Image1->Top();
 
-        const QImage shown = Form->grab().toImage();
+        const QImage shown = Form->Driver().grab().toImage();
 
         int redShown = 0;
         for (int x = 0; x < left - 2; ++x) {
@@ -363,15 +366,15 @@ private slots:
         ShowAndChoose(Form->fSinx1);
         Ticks(100);
         QCOMPARE(QSize(Form->Width(), Form->Height()), QSize(747, 544));
-        QCOMPARE(Form->StatusBar1->geometry(),
+        QCOMPARE(Form->StatusBar1->Driver().geometry(),
                  QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
         const int dotX = Form->Image1->Left() - 2;
         const int dotY = Form->Image1->Top() - 2;
         QCOMPARE(Backing(dotX, dotY), Red);
 
-        const QImage shown = Form->grab().toImage();
-        const qreal ratio = Form->devicePixelRatioF();
-        QCOMPARE(shown.size(), (QSizeF(Form->size()) * ratio).toSize());
+        const QImage shown = Form->Driver().grab().toImage();
+        const qreal ratio = Form->Driver().devicePixelRatioF();
+        QCOMPARE(shown.size(), (QSizeF(Form->Driver().size()) * ratio).toSize());
         // The middle of the dot's square of device pixels.
         const QPoint device(static_cast<int>((dotX + 0.5) * ratio),
                             static_cast<int>((dotY + 0.5) * ratio));
@@ -395,8 +398,8 @@ private slots:
         QFETCH(bool, wrapsAtOnce);
         ShowAndChoose(Form->fSinx1);
         Ticks(ticksBefore);
-        const QSize frame = QSize(Form->Width(), Form->Height()) - Form->size();
-        Form->resize(size);
+        const QSize frame = QSize(Form->Width(), Form->Height()) - Form->Driver().size();
+        Form->Driver().resize(size);
         QCOMPARE(QSize(Form->Width(), Form->Height()), size + frame);
         const QPoint corner(Form->ClientWidth() - 1, Form->ClientHeight() - 1);
         QCOMPARE(CanvasSize(), QSize(corner.x() + 1, corner.y() + 1));
@@ -424,9 +427,9 @@ private slots:
     // area, the rectangle it left and the one it entered, and nothing else.
     void pictureMoveRepaintsOldAndNewRectangle() {
         ShowAndChoose(Form->fSinx1);
-        QVERIFY(Form->viewport()->findChildren<QWidget*>().isEmpty());
+        QVERIFY(Form->Driver().viewport()->findChildren<QWidget*>().isEmpty());
         QApplication::processEvents();
-        PaintSpy spy(*Form->viewport());
+        PaintSpy spy(*Form->Driver().viewport());
         const QRect before(Form->Image1->Left(), Form->Image1->Top(), 90, 72);
 
         Form->Image1->SetLeft(before.left() + 2);
@@ -455,10 +458,10 @@ private slots:
         QCOMPARE(vertical->maximum(), 10);
         QCOMPARE(Form->ClientWidth(), client.width() - vertical->width());
         QCOMPARE(CanvasSize().width(), Form->ClientWidth());
-        QCOMPARE(Form->StatusBar1->geometry(),
+        QCOMPARE(Form->StatusBar1->Driver().geometry(),
                  QRect(0, Form->ClientHeight() - 19, Form->ClientWidth(), 19));
         // The viewport is the client area above the status bar.
-        QCOMPARE(Form->viewport()->geometry(),
+        QCOMPARE(Form->Driver().viewport()->geometry(),
                  QRect(0, 0, Form->ClientWidth(), Form->ClientHeight() - 19));
 
         Form->Image1->SetLeft(client.width());
@@ -495,7 +498,7 @@ private slots:
 
         QCOMPARE(Backing(dotX, dotY - 20), Red);
         QCOMPARE(Form->Image1->Top(), top - 20);
-        const QImage& backing = Form->Canvas().Image();
+        const QImage& backing = Form->Canvas().Driver().Image();
         const QRgb background = ToQColor(clBtnHighlight).rgb();
         for (int y = backing.height() - 20; y < backing.height(); ++y) {
             for (int x = 0; x < backing.width(); ++x) {
@@ -546,7 +549,7 @@ private slots:
         }
         QVERIFY(!Shown(vertical));
         QApplication::processEvents();
-        QVERIFY(!Form->grab().isNull());
+        QVERIFY(!Form->Driver().grab().isNull());
     }
 
     // Shrunk until the scroll bars take the whole client area, the window still ticks and
@@ -557,10 +560,10 @@ private slots:
         Form->Image1->SetLeft(5000);
         Form->Image1->SetTop(5000);
         for (const QSize size : {QSize(10, 10), QSize(1, 1), QSize(739, 517)}) {
-            Form->resize(size);
+            Form->Driver().resize(size);
             QApplication::processEvents();
             Ticks(50);
-            QVERIFY(!Form->grab().isNull());
+            QVERIFY(!Form->Driver().grab().isNull());
         }
     }
 
@@ -576,8 +579,8 @@ private slots:
     void paintWithoutPainterDrawsNothing() {
         QFETCH(bool, statusBar);
         QWidget* const widget =
-            statusBar ? static_cast<QWidget*>(Form->StatusBar1) : Form->viewport();
-        Form->fSinx1->trigger();
+            statusBar ? static_cast<QWidget*>(&Form->StatusBar1->Driver()) : Form->Driver().viewport();
+        Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Ticks(10);
         QTest::failOnWarning(QRegularExpression("not active"));

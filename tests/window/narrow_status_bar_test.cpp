@@ -15,7 +15,7 @@ class NarrowStatusBarTest : public QObject {
 private slots:
     void init() {
         Form = ShownForm1();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
     }
     void cleanup() { Form.reset(); }
 
@@ -31,8 +31,8 @@ private slots:
     // the grip lies over the last panel where that has room for it, and takes none elsewhere.
     void panelsStayInsideBar() {
         QFETCH(int, width);
-        TStatusBar& bar = *Form->StatusBar1;
-        Form->resize(width, Form->height());
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
+        Form->Driver().resize(width, Form->Driver().height());
         QCOMPARE(bar.width(), width);
         const QRect grip = bar.findChild<QSizeGrip*>()->geometry();
         const int last = bar.PanelCount() - 1;
@@ -66,8 +66,8 @@ private slots:
     void panelExtentsForScreenReaders_data() { panelsStayInsideBar_data(); }
     void panelExtentsForScreenReaders() {
         QFETCH(int, width);
-        TStatusBar& bar = *Form->StatusBar1;
-        Form->resize(width, Form->height());
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
+        Form->Driver().resize(width, Form->Driver().height());
         const QRect onScreen(bar.mapToGlobal(QPoint(0, 0)), bar.size());
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&bar);
         QVERIFY(view != nullptr);
@@ -98,8 +98,8 @@ private slots:
     }
     void designLayoutWhereRoomAllows() {
         QFETCH(int, width);
-        TStatusBar& bar = *Form->StatusBar1;
-        Form->resize(width, Form->height());
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
+        Form->Driver().resize(width, Form->Driver().height());
         const int rights[] = {300, 370, 440, 510, width};
         for (int i = 0; i < bar.PanelCount(); ++i) {
             QCOMPARE(bar.PanelRect(i).left() + bar.PanelRect(i).width(), rights[i]);
@@ -108,9 +108,9 @@ private slots:
 
     // The texts keep the font they fit at the layout's widths, however narrow the bar becomes.
     void fontIndependentOfBarWidth() {
-        TStatusBar& bar = *Form->StatusBar1;
+        TStatusBarDriver& bar = Form->StatusBar1->Driver();
         const QFont designFont = bar.PanelFont();
-        Form->resize(400, Form->height());
+        Form->Driver().resize(400, Form->Driver().height());
         bar.FitFont();
         QCOMPARE(bar.PanelFont(), designFont);
     }

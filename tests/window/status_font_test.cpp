@@ -1,7 +1,7 @@
 // The status bar's font follows the desktop's, family and size, as far as the narrow panels'
 // texts fit: a larger desktop font must not clip "Скорость=6" or the pen's coordinates.
 #include "animation/status_texts.h"
-#include "window/form1.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -10,7 +10,7 @@
 namespace {
 
 // The widest text of a panel in the given font, measured as the bar draws it.
-qreal DrawnWidth(const TStatusPanel& panel, const QFont& font) {
+qreal DrawnWidth(const TStatusPanelDriver& panel, const QFont& font) {
     GlyphLine line;
     if (!line.Lay(panel.WidestText(), QRawFont::fromFont(font))) {
         return -1;
@@ -19,13 +19,13 @@ qreal DrawnWidth(const TStatusPanel& panel, const QFont& font) {
 }
 
 // The room for text inside a panel's frame.
-int TextRoom(const TStatusBar& bar, int index) {
+int TextRoom(const TStatusBarDriver& bar, int index) {
     return bar.PanelRect(index).width() - 1 - 4;
 }
 
-bool AllFit(const TStatusBar& bar, const QFont& font) {
+bool AllFit(const TStatusBarDriver& bar, const QFont& font) {
     for (const int index : {animation::XPanel, animation::YPanel, animation::SpeedPanel}) {
-        const qreal width = DrawnWidth(const_cast<TStatusBar&>(bar).Panel(index), font);
+        const qreal width = DrawnWidth(const_cast<TStatusBarDriver&>(bar).Panel(index), font);
         if (width < 0 || width > TextRoom(bar, index)) {
             return false;
         }
@@ -62,7 +62,7 @@ private slots:
         QApplication::setFont(desktop);
         TForm1 form;
         form.Create();
-        const TStatusBar& bar = *form.StatusBar1;
+        const TStatusBarDriver& bar = form.StatusBar1->Driver();
         const QFont& fitted = bar.PanelFont();
 
         QCOMPARE(QFontInfo(fitted).family(), QFontInfo(desktop).family());
@@ -86,15 +86,15 @@ private slots:
     void followsFontChangeAtRunTime() {
         TForm1 form;
         form.Create();
-        TStatusPanel& speed = form.StatusBar1->Panel(animation::SpeedPanel);
+        TStatusPanelDriver& speed = form.StatusBar1->Driver().Panel(animation::SpeedPanel);
         speed.SetText("Скорость=6");
         QFont larger("DejaVu Serif");
         larger.setPointSizeF(20);
         QApplication::setFont(larger);
-        QTRY_COMPARE(QFontInfo(form.StatusBar1->PanelFont()).family(), QString("DejaVu Serif"));
-        QVERIFY(AllFit(*form.StatusBar1, form.StatusBar1->PanelFont()));
+        QTRY_COMPARE(QFontInfo(form.StatusBar1->Driver().PanelFont()).family(), QString("DejaVu Serif"));
+        QVERIFY(AllFit(form.StatusBar1->Driver(), form.StatusBar1->Driver().PanelFont()));
         QVERIFY(speed.Line() != nullptr);
-        QCOMPARE(speed.Line()->Width(), DrawnWidth(speed, form.StatusBar1->PanelFont()));
+        QCOMPARE(speed.Line()->Width(), DrawnWidth(speed, form.StatusBar1->Driver().PanelFont()));
     }
 };
 

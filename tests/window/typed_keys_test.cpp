@@ -29,10 +29,10 @@ private slots:
         QFETCH(QString, commit);
         QFETCH(int, speed);
         std::unique_ptr<TForm1> form = Form1AtSpeedThree();
-        QVERIFY(form->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(form->Driver().testAttribute(Qt::WA_InputMethodEnabled));
         QInputMethodEvent event;
         event.setCommitString(commit);
-        QApplication::sendEvent(form.get(), &event);
+        QApplication::sendEvent(&form->Driver(), &event);
         QCOMPARE(form->State().Speed, speed);
     }
 
@@ -71,7 +71,7 @@ private slots:
         QFETCH(int, speed);
         std::unique_ptr<TForm1> form = Form1AtSpeedThree();
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(form.get(), &press);
+        QApplication::sendEvent(&form->Driver(), &press);
         QCOMPARE(form->State().Speed, speed);
     }
 };
