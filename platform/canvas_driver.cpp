@@ -28,7 +28,8 @@ void TCanvas::FillRect(const TRect& rect) {
     Self.FillRect(QRect(rect.Left, rect.Top, rect.Width, rect.Height));
 }
 
-TCanvasDriver::TCanvasDriver(QWidget& surface, TColor background) : Surface(surface), Background(background) {}
+TCanvasDriver::TCanvasDriver(QWidget& surface, TColor background)
+    : Surface(surface), Background(background) {}
 
 void TCanvasDriver::SetPixel(int x, int y, TColor colour) {
     const TRect dot = DotSquare(x, y, Ratio);

@@ -282,7 +282,8 @@ void TFormDriver::PaintImage(QPainter& painter, TImage& image, const QRect& dirt
         return;
     }
     const QImage pixels(reinterpret_cast<const uchar*>(shown.Argb.data()), shown.Width,
-                        shown.Height, shown.Width * 4, QImage::Format_ARGB32_Premultiplied);
+                        shown.Height, qsizetype{shown.Width} * 4,
+                        QImage::Format_ARGB32_Premultiplied);
     const QRect bounds = ToQRect(image.BoundsRect());
     const QRect part = dirty & bounds;
     const QRectF source = QRectF(part.translated(-bounds.topLeft()));

@@ -70,7 +70,8 @@ void THelpWindowDriver::Show(const THelpPage& page) {
     Window->activateWindow();
 }
 
-THelpWindow::THelpWindow(TForm& owner) : Self(std::make_unique<THelpWindowDriver>(owner.Driver())) {}
+THelpWindow::THelpWindow(TForm& owner)
+    : Self(std::make_unique<THelpWindowDriver>(owner.Driver())) {}
 
 THelpWindow::~THelpWindow() = default;
 

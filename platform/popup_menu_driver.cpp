@@ -23,7 +23,8 @@ TPopupMenu::~TPopupMenu() = default;
 
 TMenuItem* TPopupMenu::AddItem(std::string name, std::string caption,
                                std::function<void()> onClick) {
-    TMenuItem& item = MenuItems.emplace_back(std::move(name), std::move(caption), std::move(onClick));
+    TMenuItem& item =
+        MenuItems.emplace_back(std::move(name), std::move(caption), std::move(onClick));
     QAction* action = Self->addAction(QString::fromUtf8(item.Caption()));
     action->setObjectName(QString::fromUtf8(item.Name()));
     QObject::connect(action, &QAction::triggered, Self.get(), [&item] { item.Click(); });

@@ -23,6 +23,9 @@ THelpPage HelpPage(const UserTexts& texts) {
         keys.Keys.emplace_back(std::string(1, SteeringKeys[i]), texts.Keys[i]);
     }
     return {texts.HelpTitle,
-            {std::move(menu), {texts.HelpMenuKeys, {}, {}}, std::move(keys),
-             {texts.LatinLayout, {}, {}}, {texts.HelpClosing, {}, {}}}};
+            {std::move(menu),
+             {texts.HelpMenuKeys, {}, {}},
+             std::move(keys),
+             {texts.LatinLayout, {}, {}},
+             {texts.HelpClosing, {}, {}}}};
 }

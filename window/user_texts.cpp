@@ -14,10 +14,9 @@ const UserTexts& Russian() {
         "Справка graphpen",
         "Щелчок правой кнопкой по рисунку открывает меню кривых:",
         "Клавиша Menu и Shift+F10 тоже открывают меню: у указателя, пока он над "
-                       "окном, иначе в левом верхнем углу рисунка.",
+        "окном, иначе в левом верхнем углу рисунка.",
         "Клавиши:",
-        {"медленнее", "быстрее", "перо влево",
-         "перо вправо", "перо вверх", "перо вниз"},
+        {"медленнее", "быстрее", "перо влево", "перо вправо", "перо вверх", "перо вниз"},
         latin,
         "F1 открывает эту справку, Esc закрывает её.",
     };
@@ -35,10 +34,9 @@ const UserTexts& English() {
         "graphpen help",
         "A right click on the drawing opens the menu of curves:",
         "The Menu key and Shift+F10 open it too: at the pointer while it is over "
-                       "the window, else at the drawing's top-left corner.",
+        "the window, else at the drawing's top-left corner.",
         "Keys:",
-        {"slower", "faster", "pen left",
-         "pen right", "pen up", "pen down"},
+        {"slower", "faster", "pen left", "pen right", "pen up", "pen down"},
         latin,
         "F1 opens this help, Esc closes it.",
     };

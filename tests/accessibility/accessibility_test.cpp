@@ -168,7 +168,8 @@ private slots:
             Form->Image1->SetLeft(row.Left);
             Form->Image1->SetTop(row.Top);
             const QRect told = pen->rect();
-            QCOMPARE(told.topLeft(), Form->Driver().mapToGlobal(ToQRect(Form->Image1->BoundsRect()).topLeft()));
+            QCOMPARE(told.topLeft(),
+                     Form->Driver().mapToGlobal(ToQRect(Form->Image1->BoundsRect()).topLeft()));
             QCOMPARE(told.size(), QSize(90, 72));
             QVERIFY(told.right() > told.left());
             QVERIFY(told.bottom() > told.top());

@@ -79,7 +79,8 @@ private:
 
     // The canvas's extent in pixels of the client area.
     QSize CanvasSize() const {
-        return (QSizeF(Form->Canvas().Driver().Image().size()) / Form->Driver().viewport()->devicePixelRatioF())
+        return (QSizeF(Form->Canvas().Driver().Image().size()) /
+                Form->Driver().viewport()->devicePixelRatioF())
             .toSize();
     }
 
@@ -578,8 +579,8 @@ private slots:
 
     void paintWithoutPainterDrawsNothing() {
         QFETCH(bool, statusBar);
-        QWidget* const widget =
-            statusBar ? static_cast<QWidget*>(&Form->StatusBar1->Driver()) : Form->Driver().viewport();
+        QWidget* const widget = statusBar ? static_cast<QWidget*>(&Form->StatusBar1->Driver())
+                                          : Form->Driver().viewport();
         Form->fSinx1->Click();
         Form->Timer1->SetEnabled(false);
         Ticks(10);

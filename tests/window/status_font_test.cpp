@@ -91,7 +91,8 @@ private slots:
         QFont larger("DejaVu Serif");
         larger.setPointSizeF(20);
         QApplication::setFont(larger);
-        QTRY_COMPARE(QFontInfo(form.StatusBar1->Driver().PanelFont()).family(), QString("DejaVu Serif"));
+        QTRY_COMPARE(QFontInfo(form.StatusBar1->Driver().PanelFont()).family(),
+                     QString("DejaVu Serif"));
         QVERIFY(AllFit(form.StatusBar1->Driver(), form.StatusBar1->Driver().PanelFont()));
         QVERIFY(speed.Line() != nullptr);
         QCOMPARE(speed.Line()->Width(), DrawnWidth(speed, form.StatusBar1->Driver().PanelFont()));
