@@ -6,6 +6,8 @@
 #include "picture/drawing.h"
 #include "picture/pixels.h"
 
+#include <utility>
+
 class TBitmap {
 public:
     TBitmap() = default;
