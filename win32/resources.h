@@ -1,0 +1,4 @@
+// The identifiers of the program's resources, shared by the resource script and the code.
+#pragma once
+
+#define ProgramIcon 1

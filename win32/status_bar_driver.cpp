@@ -1,0 +1,157 @@
+#include "win32/status_bar_driver.h"
+
+#include "components/form.h"
+#include "components/status_bar.h"
+#include "win32/dpi.h"
+#include "win32/form_driver.h"
+#include "win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <vector>
+
+int TStatusPanel::Width() const {
+    return Bar.Driver().Panel(Index).Width;
+}
+void TStatusPanel::SetWidth(int width) {
+    Bar.Driver().Panel(Index).Width = width;
+    Bar.Driver().Relay();
+}
+const std::string& TStatusPanel::Text() const {
+    return Bar.Driver().Panel(Index).Text;
+}
+void TStatusPanel::SetText(std::string_view text) {
+    TStatusBarDriver::TPanel& panel = Bar.Driver().Panel(Index);
+    if (text != panel.Text) {
+        panel.Text = text;
+        Bar.Driver().ShowText(Index);
+    }
+}
+void TStatusPanel::SetWidestText(std::string_view text) {
+    Bar.Driver().Panel(Index).Widest = text;
+    Bar.Driver().Relay();
+}
+void TStatusPanel::SetHint(std::string_view hint) {
+    Bar.Driver().Panel(Index).Hint = hint;
+    Bar.Driver().Relay();
+}
+
+TStatusBar::TStatusBar(TForm& owner) : Self(std::make_unique<TStatusBarDriver>(owner.Driver())) {}
+TStatusBar::~TStatusBar() = default;
+void TStatusBar::SetHeight(int height) {
+    Self->LogicalHeight = height;
+    Self->Relay();
+    Self->Form.Layout();
+}
+TStatusPanel TStatusBar::AddPanel() {
+    Self->Panels.emplace_back();
+    Self->Relay();
+    return {*this, PanelCount() - 1};
+}
+int TStatusBar::PanelCount() const {
+    return static_cast<int>(Self->Panels.size());
+}
+
+// The form places the bar itself, so it keeps the height it is given.
+TStatusBarDriver::TStatusBarDriver(TFormDriver& form)
+    : Form(form),
+      Bar(CreateWindowExW(0, STATUSCLASSNAMEW, L"",
+                          WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                          0, 0, 0, 0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)),
+      Tips(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, form.Handle(), nullptr,
+                           GetModuleHandleW(nullptr), nullptr)) {
+    Relay();
+}
+
+TStatusBarDriver::~TStatusBarDriver() {
+    DestroyWindow(Tips);
+    DestroyWindow(Bar);
+    DeleteObject(Font);
+}
+
+void TStatusBarDriver::ShowText(int index) {
+    const std::wstring centred = L"\t" + Wide(Panel(index).Text);
+    SendMessageW(Bar, SB_SETTEXTW, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(centred.c_str()));
+}
+
+int TStatusBarDriver::Height() const {
+    return Scaled(LogicalHeight, Form.Dpi());
+}
+
+void TStatusBarDriver::Relay() {
+    FitFont();
+    std::vector<int> edges;
+    int right = 0;
+    for (const TPanel& panel : Panels) {
+        right += panel.Width;
+        edges.push_back(Scaled(right, Form.Dpi()));
+    }
+    if (!edges.empty()) {
+        edges.back() = -1;
+    }
+    SendMessageW(Bar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, Scaled(480, Form.Dpi()));
+    PlaceTips();
+}
+
+void TStatusBarDriver::Dock(int width, int height) {
+    MoveWindow(Bar, 0, height - Height(), width, Height(), TRUE);
+    PlaceTips();
+}
+
+// The desktop's status font at the form's density, taken down pixel by pixel until every
+// panel's widest text fits its part and the text fits the bar's height.
+void TStatusBarDriver::FitFont() {
+    const UINT dpi = Form.Dpi();
+    LOGFONTW description{};
+    const HFONT desktop = CreateSystemFont(TSystemFont::Status, dpi);
+    GetObjectW(desktop, sizeof(description), &description);
+    DeleteObject(desktop);
+    const HDC dc = GetDC(Bar);
+    const auto fits = [&](HFONT font) {
+        const HGDIOBJ previous = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        bool fitting = metrics.tmHeight <= Height() - Scaled(2, dpi);
+        for (const TPanel& panel : Panels) {
+            const std::wstring widest = Wide(panel.Widest);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &extent);
+            fitting = fitting && extent.cx <= Scaled(panel.Width - 8, dpi);
+        }
+        SelectObject(dc, previous);
+        return fitting;
+    };
+    HFONT fitted = CreateFontIndirectW(&description);
+    while (!fits(fitted) && std::abs(description.lfHeight) > 6) {
+        DeleteObject(fitted);
+        description.lfHeight += description.lfHeight < 0 ? 1 : -1;
+        fitted = CreateFontIndirectW(&description);
+    }
+    ReleaseDC(Bar, dc);
+    SendMessageW(Bar, WM_SETFONT, reinterpret_cast<WPARAM>(fitted), TRUE);
+    DeleteObject(Font);
+    Font = fitted;
+}
+
+// Each hint over its part's rectangle; the control copies the texts.
+void TStatusBarDriver::PlaceTips() {
+    for (std::size_t i = 0; i < Panels.size(); ++i) {
+        std::wstring hint = Wide(Panels[i].Hint);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = Bar;
+        tool.uId = i;
+        tool.lpszText = hint.data();
+        SendMessageW(Bar, SB_GETRECT, i, reinterpret_cast<LPARAM>(&tool.rect));
+        SendMessageW(Tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!hint.empty()) {
+            SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+}

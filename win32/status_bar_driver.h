@@ -1,0 +1,52 @@
+// The status bar common control with its panels as parts: centred texts (a leading tab centres
+// a part's text), the size grip, the parts' hints in a tooltip control of their own, since the
+// bar's own tips show only for a clipped text. A screen reader reads the parts through the
+// control's own accessibility.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <string>
+
+class TFormDriver;
+
+class TStatusBarDriver {
+public:
+    explicit TStatusBarDriver(TFormDriver& form);
+    ~TStatusBarDriver();
+    TStatusBarDriver(const TStatusBarDriver&) = delete;
+    TStatusBarDriver& operator=(const TStatusBarDriver&) = delete;
+
+    struct TPanel {
+        int Width = 0;
+        std::string Text;
+        std::string Widest;
+        std::string Hint;
+    };
+    TPanel& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
+    // Hands the panel's text to the control.
+    void ShowText(int index);
+    // In device pixels at the form's density.
+    int Height() const;
+
+    // The panels' widths, widest texts or hints, or the density, changed: parts, font and tips
+    // are laid anew.
+    void Relay();
+    // Docks the bar to the bottom of a client area of `width` by `height` device pixels.
+    void Dock(int width, int height);
+
+    TFormDriver& Form;
+    // In pixels at 96 dpi.
+    int LogicalHeight = 19;
+    // A deque, so that panels keep their place in memory as more are added.
+    std::deque<TPanel> Panels;
+
+private:
+    void FitFont();
+    void PlaceTips();
+
+    HWND Bar;
+    HWND Tips;
+    HFONT Font = nullptr;
+};

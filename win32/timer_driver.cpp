@@ -1,0 +1,72 @@
+#include "win32/timer_driver.h"
+
+#include "components/form.h"
+#include "components/timer.h"
+#include "components/timer_schedule.h"
+#include "win32/form_driver.h"
+
+TTimer::TTimer(TForm& owner) : Self(std::make_unique<TTimerDriver>(*this, owner.Driver())) {}
+TTimer::~TTimer() = default;
+bool TTimer::Enabled() const {
+    return Self->Enabled;
+}
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled != Self->Enabled) {
+        Self->Enabled = enabled;
+        Self->Restart();
+    }
+}
+int TTimer::Interval() const {
+    return Self->IntervalMs;
+}
+void TTimer::SetInterval(int milliseconds) {
+    if (milliseconds != Self->IntervalMs) {
+        Self->IntervalMs = milliseconds;
+        Self->Restart();
+    }
+}
+
+TTimerDriver::TTimerDriver(TTimer& timer, TFormDriver& form)
+    : Timer(timer), Form(form), Id(form.AddTimer(*this)) {
+    Restart();
+}
+
+TTimerDriver::~TTimerDriver() {
+    KillTimer(Form.Handle(), Id);
+    Form.RemoveTimer(Id);
+}
+
+void TTimerDriver::Restart() {
+    KillTimer(Form.Handle(), Id);
+    if (Enabled && IntervalMs > 0) {
+        PeriodNs = timer_schedule::PeriodNs(IntervalMs);
+        Started = std::chrono::steady_clock::now();
+        NextTickNs = PeriodNs;
+        Arm();
+    }
+}
+
+// SetTimer on the same id replaces the wait; one of none would be raised to the system's least.
+void TTimerDriver::Arm() {
+    const int wait = timer_schedule::WaitMs(NextTickNs, NowNs());
+    SetTimer(Form.Handle(), Id, static_cast<UINT>(wait > 0 ? wait : USER_TIMER_MINIMUM), nullptr);
+}
+
+void TTimerDriver::Fire() {
+    if (!Enabled) {
+        return;
+    }
+    NextTickNs = timer_schedule::NextDueNs(NextTickNs, NowNs(), PeriodNs);
+    if (Timer.OnTimer) {
+        Timer.OnTimer();
+    }
+    if (Enabled) {
+        Arm();
+    }
+}
+
+std::int64_t TTimerDriver::NowNs() const {
+    using std::chrono::nanoseconds;
+    return std::chrono::duration_cast<nanoseconds>(std::chrono::steady_clock::now() - Started)
+        .count();
+}

@@ -1,0 +1,8 @@
+// Texts for the W functions: the components speak UTF-8, Windows UTF-16; the ANSI code page is
+// never used, so that Cyrillic shows on a Western system and the reverse.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring Wide(std::string_view utf8);
