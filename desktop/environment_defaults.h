@@ -6,10 +6,9 @@
 // as the accessibility bridge asks for the bus: a daemon that outlives the program and a file
 // under the home folder. Where that would happen, the session bus is disabled instead; a user's
 // address, or a user bus in XDG_RUNTIME_DIR, is used as before.
+//
+// Qt's window decorations are left to Qt: a compositor that offers to draw frames still tells
+// each window who draws it, and may say the client, as sway does for `border csd`; only Qt hears
+// that answer. Qt 6.4 loads the GL stack to allow them at all (the memory is in
+// docs/performance.md), but a window without a frame cannot be moved or closed.
 void SetEnvironmentDefaults();
-
-// Part of the defaults: where the program will start on Wayland and the compositor offers to
-// draw the frame (zxdg_decoration_manager_v1: KWin, the wlroots compositors), Qt's decorations
-// are left out, for Qt 6.4 loads the GL stack only to decide it needs none (the memory is in
-// docs/performance.md). Weston and GNOME keep Qt's.
-void LeaveDecorationsToCompositor();

@@ -158,6 +158,9 @@ bool TFormDriver::event(QEvent* event) {
         break;
     case QEvent::Move:
     case QEvent::WindowStateChange:
+    // A Wayland compositor that asks for the client's frame after the first configure shrinks
+    // the window to the size it was given without it: no move comes.
+    case QEvent::Resize:
         Frame.Follow();
         break;
     case QEvent::LayoutRequest: // the status bar's height changed

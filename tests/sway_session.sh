@@ -26,6 +26,9 @@
 # shellcheck source=session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
+# What sway does with a window of each app id StartSwaySession names, besides floating it; a
+# script may set it before, as `border csd` asks the program to draw its own frame.
+SwayWindowRule=
 SwayPid=
 SwayUser=
 SwayRuntimeDir=
@@ -95,7 +98,8 @@ StartSwaySession() {
     {
         printf '%s\n' 'xwayland disable' "output HEADLESS-1 resolution $size"
         for appId in "$@"; do
-            printf 'for_window [app_id="%s"] floating enable\n' "$appId"
+            printf 'for_window [app_id="%s"] floating enable%s\n' "$appId" \
+                "${SwayWindowRule:+, $SwayWindowRule}"
         done
     } >"$WorkDir/sway.config"
     chmod 0644 "$WorkDir/sway.config"
@@ -108,6 +112,19 @@ StartSwaySession() {
     WaitFor 30 "sway to answer on its sockets" SwaySocketsReady
     SwayUserCommand+=(env WAYLAND_DISPLAY="$SwayWaylandDisplay" SWAYSOCK="$SwaySocket")
     Log "sway on $SwayWaylandDisplay as $SwayUser"
+}
+
+# PrepareSwaySanitizers: in a sanitizer build, LeakSanitizer would report the protocol objects
+# Qt's Wayland client and Mesa's EGL never destroy, among them the activation token Qt's
+# xdg-shell plugin asks sway for when a menu closes, and the exit status would no longer be the
+# program's; they are found by their callers, which only the slow unwinder sees. Its table of
+# the suppressions used would break the program's silence.
+PrepareSwaySanitizers() {
+    printf 'leak:%s\n' libQt6WaylandClient.so libxdg-shell.so libEGL_mesa.so \
+        >"$WorkDir/leak-suppressions"
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
+    export LSAN_OPTIONS=$LSAN_OPTIONS:print_suppressions=0
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 }
 
 # SwayMessage ARGUMENT...: swaymsg with those arguments, as the session's user.

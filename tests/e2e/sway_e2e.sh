@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the real program on sway, a compositor that draws the frame itself: the
 # program must leave the frame to sway (a title bar of sway's, a client area of the size it asks
-# for), draw the sine trail chosen from the popup menu, stay small without the GL stack that only
-# Qt's own decorations would bring in, say nothing, and end with status 0 when sway closes it.
+# for), draw the sine trail chosen from the popup menu, stay within its memory, say nothing, and
+# end with status 0 when sway closes it.
 #
 # Usage: sway_e2e.sh GRAPHPEN TRAIL_CHECK PEAK_RSS_MIB
 # PEAK_RSS_MIB bounds the program's peak resident memory; "unbounded" leaves it unchecked, for
@@ -23,22 +23,8 @@ readonly ClientAreaWidth=739 ClientAreaHeight=517
 readonly OuterWidth=747 OuterHeight=544
 # Seconds for sway and the window to appear.
 readonly StartTimeout=10
-# Mesa's EGL driver and the compiler it links, which a window without Qt's decorations never
-# needs here.
-readonly GraphicsStack='libEGL_mesa|libLLVM|_dri\.so'
 # What the trail checker said last.
 Summary=
-
-# In a sanitizer build, LeakSanitizer would report the protocol objects Qt's Wayland client
-# never destroys, among them the activation token its xdg-shell plugin asks sway for when a menu
-# closes, and the exit status would no longer be the program's; they are found by their callers,
-# which only the slow unwinder sees. Its table of the suppressions used would break the silence.
-PrepareSanitizers() {
-    printf 'leak:%s\n' libQt6WaylandClient.so libxdg-shell.so >"$WorkDir/leak-suppressions"
-    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
-    export LSAN_OPTIONS=$LSAN_OPTIONS:print_suppressions=0
-    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
-}
 
 # Sway's own title bar above a client area of the size the program asks for: Qt drew no frame
 # of its own inside sway's.
@@ -81,14 +67,6 @@ ChooseSine() {
     Fail "trail.png: $Summary"
 }
 
-CheckGraphicsStack() {
-    local loaded
-    loaded=$(awk -v stack="$GraphicsStack" '$6 ~ stack { sub(/.*\//, "", $6); print $6 }' \
-        "/proc/$ProgramPid/maps" | sort -u | xargs)
-    [ -z "$loaded" ] || Fail "the program loaded the GL stack: $loaded"
-    Log "no GL driver loaded"
-}
-
 CheckPeakMemory() {
     local peak
     peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$ProgramPid/status")
@@ -114,14 +92,13 @@ CloseFromSway() {
 Main() {
     BeginSession e2e.sway "${GRAPHPEN_E2E_KEEP:-0}"
     RequireTools "${SwaySessionTools[@]}"
-    PrepareSanitizers
+    PrepareSwaySanitizers
     StartSwaySession "$WorkDir/sway.log" 1280x720 "$AppId"
     StartSwayProgram "$WorkDir/graphpen.log" "$(RunnableBySwayUser "$Graphpen")"
     WaitForSwayWindow "$StartTimeout" "$AppId"
     CheckFrame
     ChooseSine
     CheckPeakMemory
-    CheckGraphicsStack
     CloseFromSway
     Log "PASS"
 }
