@@ -9,16 +9,17 @@ qreal PaintedRatio(const QPainter& painter) {
     return painter.paintEngine()->paintDevice()->devicePixelRatioF();
 }
 
-void ScaleToDevicePixels(QPainter& painter) {
+qreal ScaleToDevicePixels(QPainter& painter) {
     const qreal ratio = PaintedRatio(painter);
     const QTransform applied = painter.deviceTransform();
     const qreal scale = applied.m11();
     if (scale == ratio || scale <= 0) {
-        return;
+        return ratio;
     }
     // Qt's origin is the widget's place in its window, itself to be scaled.
     const qreal missing = ratio / scale;
     painter.setWorldTransform(QTransform(missing, 0, 0, missing,
                                          applied.dx() * (missing - 1) / scale,
                                          applied.dy() * (missing - 1) / scale));
+    return ratio;
 }

@@ -13,5 +13,5 @@ qreal PaintedRatio(const QPainter& painter);
 // paint and lays out the window's backing store in the scaled pixels: at 0.5 every paint of
 // ours landed outside the area it was meant for, unscaled and shifted. This scales a painter
 // that has just begun as Qt does above 1, its origin included; where Qt has already scaled it,
-// it does nothing.
-void ScaleToDevicePixels(QPainter& painter);
+// it does nothing. Returns the ratio, PaintedRatio's.
+qreal ScaleToDevicePixels(QPainter& painter);

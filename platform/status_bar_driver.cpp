@@ -195,11 +195,10 @@ void TStatusBarDriver::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-const QPixmap& TStatusBarDriver::PanelFrames() {
-    if (!Frames.isNull() || size().isEmpty()) {
+const QPixmap& TStatusBarDriver::PanelFrames(qreal ratio) {
+    if ((!Frames.isNull() && Frames.devicePixelRatio() == ratio) || size().isEmpty()) {
         return Frames;
     }
-    const qreal ratio = devicePixelRatioF();
     Frames = QPixmap(size() * ratio);
     Frames.setDevicePixelRatio(ratio);
     Frames.fill(palette().window().color());
@@ -228,8 +227,7 @@ void TStatusBarDriver::paintEvent(QPaintEvent* event) {
     if (!painter.isActive()) {
         return;
     }
-    ScaleToDevicePixels(painter);
-    painter.drawPixmap(0, 0, PanelFrames());
+    painter.drawPixmap(0, 0, PanelFrames(ScaleToDevicePixels(painter)));
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panelRect = PanelRect(i);
         if (!event->region().intersects(panelRect)) {

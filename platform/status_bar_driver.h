@@ -89,11 +89,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const QPixmap& PanelFrames();
+    // Drawn for the density the bar is painted at: a window moved to a screen of another
+    // ratio, or a grab at another, gets frames of its own.
+    const QPixmap& PanelFrames(qreal ratio);
     void PlaceGrip();
 
-    // The frames change only with the panels' extents or the style, while texts change on
-    // every tick: drawn once, then copied.
+    // The frames change only with the panels' extents, the style or the density, while texts
+    // change on every tick: drawn once, then copied.
     QPixmap Frames;
     QFont FittedFont;
     QRawFont RawFont;
