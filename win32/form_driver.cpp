@@ -88,15 +88,24 @@ void TFormDriver::Show() {
     UpdateWindow(Handle());
 }
 
+// A minimized window keeps, for the program, the place and size it comes back to, as the
+// window's own would on a desktop where a minimized window is only hidden.
 RECT TFormDriver::WindowRect() const {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (IsIconic(Handle()) && GetWindowPlacement(Handle(), &placement)) {
+        return placement.rcNormalPosition;
+    }
     RECT outer{};
     GetWindowRect(Handle(), &outer);
     return outer;
 }
 
 RECT TFormDriver::ClientRect() const {
-    RECT client{};
-    GetClientRect(Handle(), &client);
+    RECT client{0, 0, FormCanvas.Surface().Width(), FormCanvas.Surface().Height()};
+    if (!IsIconic(Handle())) {
+        GetClientRect(Handle(), &client);
+    }
     return client;
 }
 

@@ -99,7 +99,9 @@ void TStatusBarDriver::Relay() {
 }
 
 void TStatusBarDriver::Dock(int width, int height) {
+    // Told its size, the control does not repaint by itself what moved within it.
     MoveWindow(Bar, 0, height - Height(), width, Height(), TRUE);
+    InvalidateRect(Bar, nullptr, TRUE);
     PlaceTips();
 }
 
