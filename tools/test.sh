@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds graphpen and runs every test twice: optimised, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer, which stop at their first report.
+# UndefinedBehaviorSanitizer, which stop at their first report. Before them it cross-builds the
+# Windows program and runs its core tests under Wine; the optimised build runs the Windows
+# program's end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-EnsurePackages "${BuildPackages[@]}" "${TestPackages[@]}"
+EnsurePackages "${BuildPackages[@]}" "${TestPackages[@]}" "${WindowsPackages[@]}"
 
 jobs=$(nproc)
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
@@ -46,7 +48,16 @@ RunFuzzer() {
     echo "fuzz: ${runs}, ${coverage}, corpus grew to $inputs inputs, no findings"
 }
 
+# The Windows program, cross-built with the `windows` preset into build/windows, and the tests
+# that run in its build, each under Wine.
+RunWindowsTests() {
+    cmake --preset windows
+    cmake --build --preset windows -j "$jobs"
+    ctest --preset windows -j "$jobs"
+}
+
 # The fuzzer first, so that the command ends with CTest's summary.
 RunFuzzer
-RunTests release -DCMAKE_BUILD_TYPE=Release
+RunWindowsTests
+RunTests release -DCMAKE_BUILD_TYPE=Release -DGRAPHPEN_WINDOWS_BUILD=build/windows
 RunTests sanitize -DCMAKE_BUILD_TYPE=Debug -DGRAPHPEN_SANITIZE=ON

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Each room of the program includes only the rooms below it, and no part (a header with its
 # source) includes a part that includes it: the link graph alone would let a header of a lower
-# room reach up, and two parts that know each other are one part in two files.
+# room reach up, and two parts that know each other are one part in two files. Each back end
+# includes no header of the other's toolkit, and the rooms both programs share (the core, the
+# pictures, the components' interface and the form) neither toolkit's.
 # Usage: room_includes.sh ROOT
 set -euo pipefail
 cd "$1"
@@ -9,17 +11,52 @@ cd "$1"
 source tests/static/project_files.sh
 
 # What a room may include of ours, as a pattern over the included path.
+readonly Interface='components/|picture/|animation/colour\.h$'
 declare -A Allowed=(
     [animation]='^animation/'
-    [platform]='^(platform/|animation/colour\.h$)'
-    [accessibility]='^(accessibility/|platform/)'
+    [picture]='^picture/'
+    [components]="^(${Interface})"
+    [platform]="^(platform/|${Interface})"
+    [accessibility]="^(accessibility/|platform/|${Interface})"
     [desktop]='^desktop/'
-    [window]='^(window/|desktop/|accessibility/|platform/|animation/)'
+    [application]='^(application/|platform/|accessibility/|desktop/|components/|picture/|animation/)'
+    [win32]="^(win32/|${Interface})"
+    [window]='^(window/|components/|picture/|animation/)'
 )
+
+# The toolkits' headers, as patterns over an included path: Qt's, and the Windows SDK's, whose
+# names are written in any case.
+readonly QtHeaders='^(Q[A-Za-z0-9_]*|qt[a-z0-9_]*|qpa)(/|$)|^(Q[A-Za-z0-9_/]*|qt[a-z0-9_]*)\.h$'
+readonly Win32Headers='^(windows|windowsx|commctrl|commdlg|shellapi|shlobj|shlwapi|shellscalingapi|uxtheme|dwmapi|objbase|ole2|oleacc|olectl|gdiplus|richedit|mmsystem|uiautomation[a-z]*|win[a-z0-9]*)\.h$'
+# The toolkits whose headers a room may not include.
+declare -A Foreign=(
+    [animation]='Qt Win32'
+    [picture]='Qt Win32'
+    [components]='Qt Win32'
+    [platform]=Win32
+    [accessibility]=Win32
+    [desktop]=Win32
+    [application]=Win32
+    [win32]=Qt
+    [window]='Qt Win32'
+)
+
+# ToolkitHeaders TOOLKIT: of the paths on standard input, those of TOOLKIT's headers.
+ToolkitHeaders() {
+    case $1 in
+    Qt) grep -E "$QtHeaders" ;;
+    Win32) grep -iE "$Win32Headers" ;;
+    esac
+}
 
 # Ours: an include in double quotes; "file.moc" and the like are the build's own.
 OurIncludes() {
-    sed -n 's/^#include "\([a-z_]*\/[^"]*\)"/\1/p' "$1"
+    sed -n 's/^#include "\([a-z0-9_]*\/[^"]*\)"/\1/p' "$1"
+}
+
+# Every included path, in angle brackets or quotes, however the line is spaced.
+AllIncludes() {
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\([^>"]*\)[>"].*/\1/p' "$1"
 }
 
 failures=0
@@ -35,6 +72,12 @@ while IFS= read -r file; do
             failures=$((failures + 1))
         fi
     done < <(OurIncludes "$file")
+    for toolkit in ${Foreign[$room]}; do
+        while IFS= read -r included; do
+            echo "$file: includes <$included>, a $toolkit header, which $room/ may not include" >&2
+            failures=$((failures + 1))
+        done < <(AllIncludes "$file" | ToolkitHeaders "$toolkit")
+    done
 done < <(ProjectFiles '*.h' '*.cpp')
 
 for part in "${!Includes[@]}"; do
@@ -48,4 +91,5 @@ for part in "${!Includes[@]}"; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "room includes: each part within its room's reach, and none includes one that includes it"
+echo "room includes: each part within its room's reach and of its own toolkit, and none" \
+    "includes one that includes it"

@@ -1,0 +1,345 @@
+// Reads a program's status bar from outside it, as an assistive tool reads a common control:
+// finds the top-level window by its caption and the status bar among its descendants, and asks
+// the bar for its parts and texts, and the window's tooltip control for the parts' tips, through
+// a buffer in the program's own memory, since the system copies no pointer of a control's
+// messages between processes. Prints, in UTF-8:
+//   window LEFT TOP WIDTH HEIGHT   the window rectangle
+//   client WIDTH HEIGHT            its client area
+//   bar HEIGHT                     the status bar's height
+//   edges E...                     the parts' right edges on the bar, -1 for one reaching its end
+//   scroll H V                     1 where the window, or a window in it, shows a horizontal or
+//                                  vertical scroll bar, else 0
+//   panel N TEXT                   each part's text, without the tabs that align it
+//   tip N TEXT                     each part's tip, where it has one
+// A line break in a text is printed as \n, so that each text stays on its line.
+// With MILLISECONDS, it then reads the panels twice that long apart ("earlier N TEXT" and
+// "later N TEXT") and prints how long apart by the performance counter ("elapsed
+// MILLISECONDS"), so that a rate is measured without the delay of starting a process.
+//
+// Usage: panel_reader CAPTION [MILLISECONDS]
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr UINT AnswerTimeout = 2000;
+constexpr std::size_t BufferBytes = 64 * 1024;
+constexpr int MostParts = 256;
+constexpr int MostReadings = 100;
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "panel_reader: %s\n", message.c_str());
+    std::exit(1);
+}
+
+std::string Utf8(std::wstring_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    if (const std::size_t lineBreak = text.find(L'\n'); lineBreak != std::wstring_view::npos) {
+        return Utf8(text.substr(0, lineBreak)) + "\\n" + Utf8(text.substr(lineBreak + 1));
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring Wide(std::string_view text) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+// Straight to the handle, so that no runtime turns a line feed into two bytes or the text into
+// a code page.
+void Print(const std::string& line) {
+    const std::string bytes = line + '\n';
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
+              &written, nullptr);
+}
+
+std::wstring WithoutAligningTabs(std::wstring text) {
+    const std::size_t first = text.find_first_not_of(L'\t');
+    if (first == std::wstring::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(L'\t') - first + 1);
+}
+
+HWND FindDescendant(HWND parent, const wchar_t* className) {
+    struct Search {
+        const wchar_t* ClassName;
+        HWND Found;
+    } search{className, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM state) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(state);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, static_cast<int>(std::size(name)));
+            if (lstrcmpiW(name, wanted.ClassName) == 0) {
+                wanted.Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// Whether the window or any window in it has a scroll bar of that style shown.
+bool ShowsScrollBar(HWND window, LONG style) {
+    struct Search {
+        LONG Style;
+        bool Found;
+    } search{style, (GetWindowLongW(window, GWL_STYLE) & style) != 0};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM state) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(state);
+            wanted.Found = wanted.Found || (IsWindowVisible(child) &&
+                                            (GetWindowLongW(child, GWL_STYLE) & wanted.Style) != 0);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// A buffer in the memory of the process that owns a window, which its messages fill.
+class RemoteBuffer {
+public:
+    explicit RemoteBuffer(HWND window) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
+                                  PROCESS_QUERY_INFORMATION,
+                              FALSE, processId);
+        if (Process == nullptr) {
+            Fail("cannot open the process " + std::to_string(processId));
+        }
+        Address =
+            VirtualAllocEx(Process, nullptr, BufferBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (Address == nullptr) {
+            Fail("cannot allocate memory in the process " + std::to_string(processId));
+        }
+    }
+    ~RemoteBuffer() {
+        VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
+        CloseHandle(Process);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    // The address of the byte at `offset`, as the process sees it.
+    LPARAM Pointer(std::size_t offset = 0) const {
+        return reinterpret_cast<LPARAM>(static_cast<char*>(Address) + offset);
+    }
+
+    // `bytes` of the buffer from `offset`, as the process has them now.
+    std::vector<char> Read(std::size_t bytes, std::size_t offset = 0) const {
+        std::vector<char> copy(bytes);
+        SIZE_T read = 0;
+        if (!ReadProcessMemory(Process, reinterpret_cast<void*>(Pointer(offset)), copy.data(),
+                               bytes, &read) ||
+            read != bytes) {
+            Fail("cannot read the process's memory");
+        }
+        return copy;
+    }
+
+    void Write(const void* data, std::size_t bytes) const {
+        SIZE_T written = 0;
+        if (!WriteProcessMemory(Process, Address, data, bytes, &written) || written != bytes) {
+            Fail("cannot write the process's memory");
+        }
+    }
+
+    void Clear() const {
+        const std::vector<char> zeros(BufferBytes);
+        Write(zeros.data(), zeros.size());
+    }
+
+private:
+    HANDLE Process = nullptr;
+    void* Address = nullptr;
+};
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeout,
+                            &answer) == 0) {
+        Fail("no answer to message " + std::to_string(message));
+    }
+    return static_cast<LRESULT>(answer);
+}
+
+std::vector<int> Edges(HWND bar, const RemoteBuffer& buffer) {
+    const auto count = static_cast<int>(Ask(bar, SB_GETPARTS, MostParts, buffer.Pointer()));
+    const std::vector<char> bytes = buffer.Read(sizeof(int) * static_cast<std::size_t>(count));
+    std::vector<int> edges(static_cast<std::size_t>(count));
+    std::memcpy(edges.data(), bytes.data(), bytes.size());
+    return edges;
+}
+
+// The text the process wrote into the buffer from `offset`.
+std::wstring RemoteText(const RemoteBuffer& buffer, std::size_t offset = 0) {
+    const std::vector<char> bytes = buffer.Read(BufferBytes - offset, offset);
+    std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()),
+                      bytes.size() / sizeof(wchar_t));
+    return text.substr(0, text.find(L'\0'));
+}
+
+std::wstring PanelText(HWND bar, const RemoteBuffer& buffer, int part) {
+    buffer.Clear();
+    Ask(bar, SB_GETTEXTW, static_cast<WPARAM>(part), buffer.Pointer());
+    return WithoutAligningTabs(RemoteText(buffer));
+}
+
+// The tooltip control that the window owns, as a program gives one to its status bar's parts.
+HWND OwnedTooltip(HWND owner) {
+    struct Search {
+        HWND Owner;
+        HWND Found;
+    } search{owner, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM state) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(state);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, static_cast<int>(std::size(name)));
+            if (GetWindow(window, GW_OWNER) == wanted.Owner &&
+                lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) {
+                wanted.Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// Prints the tip of each part that has one: the tools of the form's tooltip control that lie
+// on the bar, each by its identifier, the part's index.
+void PrintTips(HWND form, HWND bar, const RemoteBuffer& buffer) {
+    const HWND tips = OwnedTooltip(form);
+    if (tips == nullptr) {
+        return;
+    }
+    constexpr std::size_t TextOffset = 4096;
+    const auto count = static_cast<int>(Ask(tips, TTM_GETTOOLCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        buffer.Clear();
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.lpszText = reinterpret_cast<wchar_t*>(buffer.Pointer(TextOffset));
+        buffer.Write(&tool, sizeof(tool));
+        if (Ask(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(index), buffer.Pointer()) == 0) {
+            continue;
+        }
+        const std::vector<char> filled = buffer.Read(sizeof(tool));
+        std::memcpy(&tool, filled.data(), sizeof(tool));
+        if (tool.hwnd == bar) {
+            Print("tip " + std::to_string(tool.uId) + ' ' + Utf8(RemoteText(buffer, TextOffset)));
+        }
+    }
+}
+
+// The texts of all parts as one tick left them: read until two readings in a row agree, since
+// the program may tick between the messages of one reading.
+std::vector<std::wstring> PanelTexts(HWND bar, const RemoteBuffer& buffer, int parts) {
+    const auto readAll = [&] {
+        std::vector<std::wstring> texts;
+        for (int part = 0; part < parts; ++part) {
+            texts.push_back(PanelText(bar, buffer, part));
+        }
+        return texts;
+    };
+    std::vector<std::wstring> texts = readAll();
+    for (int attempt = 0; attempt < MostReadings; ++attempt) {
+        std::vector<std::wstring> again = readAll();
+        if (again == texts) {
+            return texts;
+        }
+        texts = std::move(again);
+    }
+    Fail("the panels changed on each of " + std::to_string(MostReadings) + " readings");
+}
+
+void PrintPanels(const std::vector<std::wstring>& texts, const char* tag) {
+    for (std::size_t part = 0; part < texts.size(); ++part) {
+        Print(std::string(tag) + ' ' + std::to_string(part) + ' ' + Utf8(texts[part]));
+    }
+}
+
+double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 3) {
+        Fail("usage: panel_reader CAPTION [MILLISECONDS]");
+    }
+    const std::wstring caption = Wide(argv[1]);
+    const HWND form = FindWindowW(nullptr, caption.c_str());
+    if (form == nullptr) {
+        Fail("no window named " + std::string(argv[1]));
+    }
+    const HWND bar = FindDescendant(form, STATUSCLASSNAMEW);
+    if (bar == nullptr) {
+        Fail("the window has no status bar");
+    }
+    RECT window{}, client{}, barRect{};
+    GetWindowRect(form, &window);
+    GetClientRect(form, &client);
+    GetWindowRect(bar, &barRect);
+    Print("window " + std::to_string(window.left) + ' ' + std::to_string(window.top) + ' ' +
+          std::to_string(window.right - window.left) + ' ' +
+          std::to_string(window.bottom - window.top));
+    Print("client " + std::to_string(client.right) + ' ' + std::to_string(client.bottom));
+    Print("bar " + std::to_string(barRect.bottom - barRect.top));
+    Print(std::string("scroll ") + (ShowsScrollBar(form, WS_HSCROLL) ? '1' : '0') + ' ' +
+          (ShowsScrollBar(form, WS_VSCROLL) ? '1' : '0'));
+
+    const RemoteBuffer buffer(bar);
+    const std::vector<int> edges = Edges(bar, buffer);
+    std::string line = "edges";
+    for (const int edge : edges) {
+        line += ' ' + std::to_string(edge);
+    }
+    Print(line);
+    const auto parts = static_cast<int>(edges.size());
+    PrintPanels(PanelTexts(bar, buffer, parts), "panel");
+    PrintTips(form, bar, buffer);
+    if (argc == 3) {
+        LARGE_INTEGER start{}, end{};
+        const std::vector<std::wstring> earlier = PanelTexts(bar, buffer, parts);
+        QueryPerformanceCounter(&start);
+        Sleep(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+        const std::vector<std::wstring> later = PanelTexts(bar, buffer, parts);
+        QueryPerformanceCounter(&end);
+        PrintPanels(earlier, "earlier");
+        PrintPanels(later, "later");
+        Print("elapsed " + std::to_string(Milliseconds(start, end)));
+    }
+    return 0;
+}
