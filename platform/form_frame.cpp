@@ -1,5 +1,7 @@
 #include "platform/form_frame.h"
 
+#include "platform/x11_window.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMargins>
@@ -16,12 +18,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// Qt's own connection to the X server; null on any other platform.
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // xcb allocates each reply with malloc and leaves it to the caller to free.
 struct FreeReply {

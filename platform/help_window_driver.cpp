@@ -3,6 +3,7 @@
 #include "components/form.h"
 #include "components/help_window.h"
 #include "platform/form_driver.h"
+#include "platform/x11_window.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -58,13 +59,16 @@ QDialog* MadeHelpWindow(QWidget& owner, const THelpPage& page) {
 
 } // namespace
 
-// A help window not on the screen, closed, minimized or destroyed by another program (which Qt
-// never shows again), is made anew.
+// A help window is made anew only once it cannot come back: closed, or destroyed by another
+// program, which Qt never shows again. One shown but not yet mapped is kept: made anew, a
+// second F1 in quick succession flashed the first on the screen and took it away.
 void THelpWindowDriver::Show(const THelpPage& page) {
-    if (Window == nullptr || !Window->windowHandle()->isExposed()) {
+    if (Window == nullptr || Window->isHidden() || DestroyedOnX11(*Window)) {
         delete Window;
         Window = MadeHelpWindow(Owner, page);
         Window->show();
+    } else if (Window->isMinimized()) {
+        Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized);
     }
     Window->raise();
     Window->activateWindow();

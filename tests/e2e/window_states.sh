@@ -13,8 +13,11 @@
 #     the window menu button opens openbox's menu, close closes; Escape closes it too.
 #   help-destroyed: once another program has destroyed the help window, as `xdotool
 #     windowclose` does, F1 shows the help again, and the program says nothing about it.
+#   help-pressed-quickly: F1 six times 10 ms apart opens one help window, which no later press
+#     takes off the screen again: no window is unmapped or destroyed on the way.
 #
-# Usage: window_states.sh maximize|right-click-twice|menu-key|help-window|help-destroyed GRAPHPEN
+# Usage: window_states.sh maximize|right-click-twice|menu-key|help-window|help-destroyed|
+#   help-pressed-quickly GRAPHPEN
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
@@ -296,8 +299,45 @@ HelpDestroyed() {
     Log "F1 showed the help again after another program destroyed it"
 }
 
+# The events of the root window's children: every window the program makes and openbox frames,
+# while it lasts. Sets RootEvents, the log.
+RootEvents=
+WatchRootWindows() {
+    RootEvents=$WorkDir/root-events.log
+    xev -root -event substructure >"$RootEvents" 2>&1 &
+    Started $! xev "$RootEvents"
+    # A duration: xev says nothing once it listens.
+    sleep 0.5
+}
+
+# RootEventCount TYPE: how many events of TYPE the root window's children had.
+RootEventCount() {
+    grep -c "^$1 event" "$RootEvents" || true
+}
+
+HelpPressedQuickly() {
+    local unmapped destroyed
+    Activate
+    WatchRootWindows
+    xdotool key --delay 10 F1 F1 F1 F1 F1 F1
+    WaitFor 5 "the help window, managed by openbox" HelpWindowShown
+    # A duration: a window unmapped after it was shown would be unmapped within it.
+    sleep 1
+    unmapped=$(RootEventCount UnmapNotify) destroyed=$(RootEventCount DestroyNotify)
+    if [ "$unmapped" -ne 0 ] || [ "$destroyed" -ne 0 ]; then
+        Fail "six quick F1 presses unmapped $unmapped windows and destroyed $destroyed:" \
+            "$(grep -A1 -E '^(Create|Unmap|Destroy|Map)Notify' "$RootEvents")"
+    fi
+    [ "$(xdotool search --name '^graphpen help$' | wc -l)" -eq 1 ] ||
+        Fail "six quick F1 presses left more than one help window"
+    xdotool key Escape
+    WaitFor 5 "Escape to close the help window" PopupIsClosed
+    Log "six F1 presses 10 ms apart: one help window, nothing unmapped or destroyed"
+}
+
 Main() {
-    RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick
+    RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick \
+        xev=x11-utils
     BeginSession "e2e.window-states.$Mode" "${GRAPHPEN_E2E_KEEP:-0}"
     StartXSession ${ScreenWidth}x${ScreenHeight}x24
     StartProgram "$WorkDir/graphpen.log" "$Graphpen"
@@ -311,6 +351,7 @@ Main() {
     menu-key) MenuKey ;;
     help-window) HelpWindow ;;
     help-destroyed) HelpDestroyed ;;
+    help-pressed-quickly) HelpPressedQuickly ;;
     *) Fail "unknown mode $Mode" ;;
     esac
     CloseLikeUser 10
