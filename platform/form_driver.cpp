@@ -258,9 +258,9 @@ void TFormDriver::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     FormCanvas.FollowRatio(viewport()->devicePixelRatioF());
     FormCanvas.Paint(painter, dirty);
-    for (const auto& image : Form.Images()) {
-        if (ToQRect(image->BoundsRect()).intersects(dirty)) {
-            PaintImage(painter, *image, dirty);
+    for (std::size_t i = 0; i < Form.Images().size(); ++i) {
+        if (ToQRect(Form.Images()[i]->BoundsRect()).intersects(dirty)) {
+            PaintImage(painter, i, dirty);
         }
     }
     if (!FirstFramePainted) {
@@ -278,15 +278,21 @@ void TFormDriver::paintEvent(QPaintEvent* event) {
 }
 
 // The picture is drawn anew only for a screen of another ratio, not on every move.
-void TFormDriver::PaintImage(QPainter& painter, TImage& image, const QRect& dirty) const {
+void TFormDriver::PaintImage(QPainter& painter, std::size_t index, const QRect& dirty) {
+    TImage& image = *Form.Images()[index];
     const qreal ratio = PaintedRatio(painter);
     const picture::Pixels& shown = image.Shown(ratio);
     if (shown.Argb.empty()) {
         return;
     }
-    const QImage pixels(reinterpret_cast<const uchar*>(shown.Argb.data()), shown.Width,
-                        shown.Height, qsizetype{shown.Width} * 4,
+    ShownImages.resize(Form.Images().size());
+    QImage& pixels = ShownImages[index];
+    const auto* bits = reinterpret_cast<const uchar*>(shown.Argb.data());
+    if (pixels.constBits() != bits || pixels.width() != shown.Width ||
+        pixels.height() != shown.Height) {
+        pixels = QImage(bits, shown.Width, shown.Height, qsizetype{shown.Width} * 4,
                         QImage::Format_ARGB32_Premultiplied);
+    }
     const QRect bounds = ToQRect(image.BoundsRect());
     const QRect part = dirty & bounds;
     const QRectF source = QRectF(part.translated(-bounds.topLeft()));

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class TStatusBarDriver;
 
@@ -66,7 +67,7 @@ private:
     // A rectangle of the client area to repaint, widened where Qt rounds it two ways.
     QRect RepaintRect(const QRect& rect) const;
 
-    void PaintImage(QPainter& painter, TImage& image, const QRect& dirty) const;
+    void PaintImage(QPainter& painter, std::size_t index, const QRect& dirty);
     void MeasureScrollBars();
     void Realign();
     void UpdateScrollRange();
@@ -83,4 +84,7 @@ private:
     // needed" a bar arrives one event late.
     TBarsShown Bars;
     TPointerTracker Pointer;
+    // Each picture's pixels as Qt paints them, wrapped once rather than on every paint, which
+    // cost an allocation a frame.
+    std::vector<QImage> ShownImages;
 };
