@@ -24,6 +24,9 @@ void TApplication::Initialize() {
 }
 
 int TApplication::Run() {
+    if (MainForm == nullptr) {
+        return 1;
+    }
     MainForm->Driver().Show();
     const int status = Self->RunMessageLoop();
     MainForm.reset();

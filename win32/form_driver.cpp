@@ -6,7 +6,6 @@
 #include "components/timer.h"
 #include "win32/popup_menu_driver.h"
 #include "win32/status_bar_driver.h"
-#include "win32/timer_driver.h"
 #include "win32/wide_text.h"
 
 #include <windowsx.h>
@@ -52,6 +51,9 @@ TImage* TForm::AddImage() {
 }
 TStatusBar* TForm::AddStatusBar() {
     FormStatusBar = std::make_unique<TStatusBar>(*this);
+    TStatusBarDriver& bar = FormStatusBar->Driver();
+    bar.Attach(Self->Handle(), Self->Dpi());
+    bar.HeightChanged = [this] { Self->Layout(); };
     Self->Layout();
     return FormStatusBar.get();
 }
@@ -112,20 +114,12 @@ RECT TFormDriver::ClientRect() const {
 void TFormDriver::Layout() {
     const RECT client = ClientRect();
     if (TStatusBar* bar = Form.StatusBar()) {
+        bar->Driver().SetDpi(Dpi());
         bar->Driver().Dock(client.right, client.bottom);
     }
     FormCanvas.FollowRatio(Ratio());
     FormCanvas.Resize(client.right, client.bottom);
     FitScrollBars();
-}
-
-UINT_PTR TFormDriver::AddTimer(TTimerDriver& timer) {
-    Timers.push_back(&timer);
-    return Timers.size();
-}
-
-void TFormDriver::RemoveTimer(UINT_PTR id) {
-    Timers[id - 1] = nullptr;
 }
 
 LRESULT TFormDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,11 +138,6 @@ LRESULT TFormDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(Handle(), &paint);
         return 0;
     }
-    case WM_TIMER:
-        if (wParam >= 1 && wParam <= Timers.size() && Timers[wParam - 1] != nullptr) {
-            Timers[wParam - 1]->Fire();
-        }
-        return 0;
     case WM_CHAR:
         TypeCharacter(static_cast<wchar_t>(wParam));
         return 0;
@@ -384,7 +373,7 @@ void TFormDriver::TypeCharacter(wchar_t unit) {
 void TFormDriver::DpiChanged(UINT dpi, const RECT& suggested) {
     CurrentDpi = dpi;
     if (TStatusBar* bar = Form.StatusBar()) {
-        bar->Driver().Relay();
+        bar->Driver().SetDpi(dpi);
     }
     FormCanvas.FollowRatio(Ratio());
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

@@ -13,11 +13,7 @@
 
 #include <windows.h>
 
-#include <string_view>
-#include <vector>
-
 class TForm;
-class TTimerDriver;
 
 class TFormDriver : public TNativeWindow {
 public:
@@ -37,10 +33,6 @@ public:
     // The client area's size or density changed: the status bar, the canvas and the scroll
     // bars follow it.
     void Layout();
-
-    // The form's timers, which WM_TIMER names by the id given here.
-    UINT_PTR AddTimer(TTimerDriver& timer);
-    void RemoveTimer(UINT_PTR id);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -74,5 +66,4 @@ private:
     TBarState Vertical;
     bool Fitting = false;
     wchar_t HighSurrogate = 0;
-    std::vector<TTimerDriver*> Timers;
 };

@@ -1,9 +1,7 @@
 #include "win32/status_bar_driver.h"
 
-#include "components/form.h"
 #include "components/status_bar.h"
 #include "win32/dpi.h"
-#include "win32/form_driver.h"
 #include "win32/wide_text.h"
 
 #include <commctrl.h>
@@ -37,12 +35,14 @@ void TStatusPanel::SetHint(std::string_view hint) {
     Bar.Driver().Relay();
 }
 
-TStatusBar::TStatusBar(TForm& owner) : Self(std::make_unique<TStatusBarDriver>(owner.Driver())) {}
+TStatusBar::TStatusBar(TForm&) : Self(std::make_unique<TStatusBarDriver>()) {}
 TStatusBar::~TStatusBar() = default;
 void TStatusBar::SetHeight(int height) {
     Self->LogicalHeight = height;
     Self->Relay();
-    Self->Form.Layout();
+    if (Self->HeightChanged) {
+        Self->HeightChanged();
+    }
 }
 TStatusPanel TStatusBar::AddPanel() {
     Self->Panels.emplace_back();
@@ -54,16 +54,26 @@ int TStatusBar::PanelCount() const {
 }
 
 // The form places the bar itself, so it keeps the height it is given.
-TStatusBarDriver::TStatusBarDriver(TFormDriver& form)
-    : Form(form),
-      Bar(CreateWindowExW(0, STATUSCLASSNAMEW, L"",
+void TStatusBarDriver::Attach(HWND form, UINT dpi) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    Bar = CreateWindowExW(0, STATUSCLASSNAMEW, L"",
                           WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                          0, 0, 0, 0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)),
-      Tips(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          0, 0, 0, 0, form, nullptr, instance, nullptr);
+    Tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, form.Handle(), nullptr,
-                           GetModuleHandleW(nullptr), nullptr)) {
+                           CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, instance, nullptr);
+    Dpi = dpi;
     Relay();
+    for (int i = 0; i < static_cast<int>(Panels.size()); ++i) {
+        ShowText(i);
+    }
+}
+
+void TStatusBarDriver::SetDpi(UINT dpi) {
+    if (dpi != Dpi) {
+        Dpi = dpi;
+        Relay();
+    }
 }
 
 TStatusBarDriver::~TStatusBarDriver() {
@@ -79,26 +89,32 @@ void TStatusBarDriver::ShowText(int index) {
 }
 
 int TStatusBarDriver::Height() const {
-    return Scaled(LogicalHeight, Form.Dpi());
+    return Scaled(LogicalHeight, Dpi);
 }
 
 void TStatusBarDriver::Relay() {
+    if (Bar == nullptr) {
+        return;
+    }
     FitFont();
     std::vector<int> edges;
     int right = 0;
     for (const TPanel& panel : Panels) {
         right += panel.Width;
-        edges.push_back(Scaled(right, Form.Dpi()));
+        edges.push_back(Scaled(right, Dpi));
     }
     if (!edges.empty()) {
         edges.back() = -1;
     }
     SendMessageW(Bar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-    SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, Scaled(480, Form.Dpi()));
+    SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, Scaled(480, Dpi));
     PlaceTips();
 }
 
 void TStatusBarDriver::Dock(int width, int height) {
+    if (Bar == nullptr) {
+        return;
+    }
     // Told its size, the control does not repaint by itself what moved within it.
     MoveWindow(Bar, 0, height - Height(), width, Height(), TRUE);
     InvalidateRect(Bar, nullptr, TRUE);
@@ -108,7 +124,7 @@ void TStatusBarDriver::Dock(int width, int height) {
 // The desktop's status font at the form's density, taken down pixel by pixel until every
 // panel's widest text fits its part and the text fits the bar's height.
 void TStatusBarDriver::FitFont() {
-    const UINT dpi = Form.Dpi();
+    const UINT dpi = Dpi;
     LOGFONTW description{};
     const HFONT desktop = CreateSystemFont(TSystemFont::Status, dpi);
     GetObjectW(desktop, sizeof(description), &description);

@@ -7,13 +7,12 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
-
-class TFormDriver;
 
 class TStatusBarDriver {
 public:
-    explicit TStatusBarDriver(TFormDriver& form);
+    TStatusBarDriver() = default;
     ~TStatusBarDriver();
     TStatusBarDriver(const TStatusBarDriver&) = delete;
     TStatusBarDriver& operator=(const TStatusBarDriver&) = delete;
@@ -30,13 +29,17 @@ public:
     // In device pixels at the form's density.
     int Height() const;
 
-    // The panels' widths, widest texts or hints, or the density, changed: parts, font and tips
-    // are laid anew.
+    // Makes the control on its form, laid out at `dpi`; until then the bar only keeps what it is
+    // told.
+    void Attach(HWND form, UINT dpi);
+    void SetDpi(UINT dpi);
+    // The panels' widths, widest texts or hints changed: parts, font and tips are laid anew.
     void Relay();
     // Docks the bar to the bottom of a client area of `width` by `height` device pixels.
     void Dock(int width, int height);
 
-    TFormDriver& Form;
+    // The form's: it lays the bar out anew.
+    std::function<void()> HeightChanged;
     // In pixels at 96 dpi.
     int LogicalHeight = 19;
     // A deque, so that panels keep their place in memory as more are added.
@@ -46,7 +49,8 @@ private:
     void FitFont();
     void PlaceTips();
 
-    HWND Bar;
-    HWND Tips;
+    HWND Bar = nullptr;
+    HWND Tips = nullptr;
     HFONT Font = nullptr;
+    UINT Dpi = 96;
 };

@@ -1,11 +1,9 @@
 #include "win32/timer_driver.h"
 
-#include "components/form.h"
 #include "components/timer.h"
 #include "components/timer_schedule.h"
-#include "win32/form_driver.h"
 
-TTimer::TTimer(TForm& owner) : Self(std::make_unique<TTimerDriver>(*this, owner.Driver())) {}
+TTimer::TTimer(TForm&) : Self(std::make_unique<TTimerDriver>(*this)) {}
 TTimer::~TTimer() = default;
 bool TTimer::Enabled() const {
     return Self->Enabled;
@@ -26,18 +24,17 @@ void TTimer::SetInterval(int milliseconds) {
     }
 }
 
-TTimerDriver::TTimerDriver(TTimer& timer, TFormDriver& form)
-    : Timer(timer), Form(form), Id(form.AddTimer(*this)) {
+TTimerDriver::TTimerDriver(TTimer& timer) : Timer(timer) {
+    CreateNative(L"graphpen.Timer", 0, HWND_MESSAGE, nullptr);
     Restart();
 }
 
 TTimerDriver::~TTimerDriver() {
-    KillTimer(Form.Handle(), Id);
-    Form.RemoveTimer(Id);
+    DestroyNative();
 }
 
 void TTimerDriver::Restart() {
-    KillTimer(Form.Handle(), Id);
+    KillTimer(Handle(), Id);
     if (Enabled && IntervalMs > 0) {
         PeriodNs = timer_schedule::PeriodNs(IntervalMs);
         Started = std::chrono::steady_clock::now();
@@ -49,12 +46,12 @@ void TTimerDriver::Restart() {
 // SetTimer on the same id replaces the wait; one of none would be raised to the system's least.
 void TTimerDriver::Arm() {
     const int wait = timer_schedule::WaitMs(NextTickNs, NowNs());
-    SetTimer(Form.Handle(), Id, static_cast<UINT>(wait > 0 ? wait : USER_TIMER_MINIMUM), nullptr);
+    SetTimer(Handle(), Id, static_cast<UINT>(wait > 0 ? wait : USER_TIMER_MINIMUM), nullptr);
 }
 
-void TTimerDriver::Fire() {
-    if (!Enabled) {
-        return;
+LRESULT TTimerDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_TIMER || !Enabled) {
+        return TNativeWindow::HandleMessage(message, wParam, lParam);
     }
     NextTickNs = timer_schedule::NextDueNs(NextTickNs, NowNs(), PeriodNs);
     if (Timer.OnTimer) {
@@ -63,6 +60,7 @@ void TTimerDriver::Fire() {
     if (Enabled) {
         Arm();
     }
+    return 0;
 }
 
 std::int64_t TTimerDriver::NowNs() const {
