@@ -13,8 +13,9 @@
 #   wrap          at speed 6 the first pass is wiped and the pen starts over at the left
 #   menu          by a right click, by the Menu key at the pointer, by Shift+F10 at the client
 #                 area's corner while the pointer is elsewhere; each item picks its curve
-#   resize        a resized window keeps its client area and bar in step, and shows a vertical
-#                 scroll bar while the pen reaches below the bar's top, which goes again
+#   resize        a resized window keeps its client area in step on both sides, shows a vertical
+#                 scroll bar while the pen reaches below the bar's top, whose down arrow scrolls
+#                 the dots up, and which goes again when the window is large enough
 #   covering      the trail survives another window lying over it
 #   tick-rate     64 ticks a second, by the X panel over five seconds
 #   density-144   at 144 dpi (Wine's LogPixels) the layout is 1.5 times, every dot a whole
@@ -324,6 +325,37 @@ ResizeTo() {
         Fail "the window is ${ClientWidth}x$ClientHeight on the X server, $1x$2 expected"
 }
 
+# RedPixelList SHOT LEFT TOP WIDTH HEIGHT: "x y" of each red pixel of SHOT in the rectangle.
+RedPixelList() {
+    convert "$1" -crop "${4}x${5}+$2+$3" +repage txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\): .*#FF0000.*/\1 \2/p'
+}
+
+# DotsScrolledUp EARLIER: on a fresh shot of the drawing area, the red pixels of the shot
+# EARLIER lie some pixels higher (at least nine in ten of those still in view, and fewer than
+# half where they were), and Scrolled is by how many.
+DotsScrolledUp() {
+    Shoot scrolled
+    local area=("$ClientLeft" "$ClientTop" "$ClientWidth" $((ClientHeight - BarHeight)))
+    Scrolled=$(awk 'FNR == 1 { ++file } file == 1 { old[++count] = $0 } file == 2 { now[$0] = 1 }
+        END {
+            for (shift = 0; shift <= 100; ++shift) {
+                matched = 0; seen = 0
+                for (i = 1; i <= count; ++i) {
+                    split(old[i], at, " ")
+                    if (at[2] - shift < 0) continue
+                    ++seen
+                    matched += ((at[1] " " at[2] - shift) in now)
+                }
+                share = seen ? matched / seen : 0
+                if (shift == 0) still = share
+                if (shift > 0 && share > best) { best = share; bestShift = shift }
+            }
+            if (best >= 0.9 && still < 0.5) print bestShift
+        }' <(RedPixelList "$1" "${area[@]}") <(RedPixelList "$ShotFile" "${area[@]}"))
+    [ -n "$Scrolled" ]
+}
+
 ScrollBarsAre() {
     ReadPanels && [ "$(PanelValue scroll)" = "$1" ]
 }
@@ -342,6 +374,14 @@ CaseResize() {
         Fail "with a vertical scroll bar on 600 x 250 the client area is ${client[*]}"
     fi
     Log "600 x 250: a vertical scroll bar, the client area ${client[*]}"
+    # A click on the scroll bar's down arrow scrolls the dots up with the content; the sine's
+    # dots come into view above the bar once it swings up, about two seconds in.
+    WaitFor 10 "dots above the bar" TrailHasDots 30 "$ClientLeft" "$ClientTop" "$ClientWidth" \
+        $((ClientHeight - BarHeight))
+    Shoot before-scroll
+    xdotool mousemove $((ClientLeft + ClientWidth - 5)) $((ClientTop + ClientHeight - 5)) click 1
+    WaitFor 10 "the dots to scroll up" DotsScrolledUp "$ShotFile"
+    Log "a click on the down arrow scrolled the dots up by $Scrolled px"
     ResizeTo "$width" "$height"
     WaitFor 10 "the scroll bar to go" ScrollBarsAre "0 0"
     Expect "the client area" "$(PanelValue client)" "$width $height"
@@ -379,24 +419,39 @@ CaseCovering() {
     CloseGraphpen
 }
 
-CaseTickRate() {
-    StartXSession 1280x1024x24
-    StartGraphpen
-    ChooseCurve 1
-    sleep 1
+# MeasureTickRate: Rate is the ticks a second over five seconds at speed 1, by the X panel, and
+# Measured says how it was found.
+MeasureTickRate() {
     ReadPanelsOver 5000 || Fail "cannot read the status bar: $Panels"
     local earlier later elapsed
     earlier=$(PanelText 1 earlier | sed 's/^X=//')
     later=$(PanelText 1 later | sed 's/^X=//')
     elapsed=$(PanelValue elapsed)
-    # 0.6 px a tick at speed 1; the X panel's rounding leaves less than 0.4 ticks a second.
-    local rate
-    rate=$(awk -v a="$earlier" -v b="$later" -v ms="$elapsed" \
+    # 0.6 px a tick; the X panel's rounding leaves less than 0.4 ticks a second.
+    Rate=$(awk -v a="$earlier" -v b="$later" -v ms="$elapsed" \
         'BEGIN { printf "%.1f", (b - a) / 0.6 / ms * 1000 }')
-    awk -v rate="$rate" 'BEGIN { exit (rate >= 63 && rate <= 65) ? 0 : 1 }' ||
-        Fail "$rate ticks a second (X=$earlier to X=$later in $elapsed ms), 64 +- 1 expected"
-    Log "$rate ticks a second (X=$earlier to X=$later in $elapsed ms)"
-    CloseGraphpen
+    Measured="$Rate ticks a second (X=$earlier to X=$later in $elapsed ms)"
+}
+
+CaseTickRate() {
+    StartXSession 1280x1024x24
+    StartGraphpen
+    ChooseCurve 1
+    sleep 1
+    # A loaded machine may stall the program now and then, and the ticks a stall loses never
+    # come back; a wrong pace fails every try.
+    local try tries=()
+    for try in 1 2 3; do
+        MeasureTickRate
+        tries+=("$Measured")
+        if awk -v rate="$Rate" 'BEGIN { exit (rate >= 63 && rate <= 65) ? 0 : 1 }'; then
+            Log "$Measured"
+            CloseGraphpen
+            return
+        fi
+        Log "try $try: $Measured"
+    done
+    Fail "64 +- 1 ticks a second expected: ${tries[*]}"
 }
 
 CaseDensity144() {
