@@ -17,6 +17,9 @@ void InstallAccessibleFactory() {
         if (auto* bar = qobject_cast<TStatusBarDriver*>(object)) {
             return new StatusBarAccessible(*bar);
         }
+        if (auto* grip = qobject_cast<TSizeGrip*>(object)) {
+            return new SizeGripAccessible(*grip);
+        }
         return nullptr;
     });
 }

@@ -56,3 +56,6 @@ void StatusBarAccessible::Tell(int index) {
         QAccessible::updateAccessibility(&event);
     }
 }
+
+SizeGripAccessible::SizeGripAccessible(TSizeGrip& grip)
+    : QAccessibleWidget(&grip, QAccessible::Grip) {}

@@ -12,7 +12,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSizeGrip>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOption>
@@ -79,7 +78,7 @@ void TStatusPanelDriver::SetText(std::string_view text) {
     emit Bar.PanelTextChanged(Index);
 }
 
-TStatusBarDriver::TStatusBarDriver(QWidget* form) : QWidget(form), Grip(new QSizeGrip(this)) {
+TStatusBarDriver::TStatusBarDriver(QWidget* form) : QWidget(form), Grip(new TSizeGrip(this)) {
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetHeight(19);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRawFont>
+#include <QSizeGrip>
 #include <QString>
 #include <QWidget>
 
@@ -15,8 +16,15 @@
 #include <string>
 #include <string_view>
 
-class QSizeGrip;
 class TStatusBarDriver;
+
+// The bar's size grip, of a class of its own for the screen reader's view of it.
+class TSizeGrip : public QSizeGrip {
+    Q_OBJECT
+
+public:
+    using QSizeGrip::QSizeGrip;
+};
 
 // A panel of the bar; its text is centred.
 class TStatusPanelDriver {
@@ -101,5 +109,5 @@ private:
     QRawFont RawFont;
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TStatusPanelDriver> Panels;
-    QSizeGrip* Grip;
+    TSizeGrip* Grip;
 };

@@ -234,6 +234,39 @@ private slots:
         }
     }
 
+    // A screen reader walks the tree both ways: AT-SPI gives each object's index in its parent
+    // from the parent's list. Every listed child names the parent that lists it, and every
+    // widget of the window that names a parent is listed there; the bar's size grip once named
+    // the bar, which did not list it, and its index in its parent read as -1.
+    void treeIsTheSameReadDownAndUp() {
+        QAccessibleInterface* form = Accessible(&Form->Driver());
+        std::vector<QAccessibleInterface*> pending{form};
+        while (!pending.empty()) {
+            QAccessibleInterface* parent = pending.back();
+            pending.pop_back();
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface* child = parent->child(i);
+                QVERIFY2(
+                    child != nullptr,
+                    qPrintable(
+                        QString("child %1 of %2").arg(i).arg(parent->text(QAccessible::Name))));
+                QCOMPARE(child->parent(), parent);
+                QCOMPARE(parent->indexOfChild(child), i);
+                pending.push_back(child);
+            }
+        }
+        for (QWidget* widget : Form->Driver().findChildren<QWidget*>()) {
+            QAccessibleInterface* interface = Accessible(widget);
+            if (widget->isWindow() || interface == nullptr || interface->parent() == nullptr) {
+                continue;
+            }
+            const int index = interface->parent()->indexOfChild(interface);
+            QVERIFY2(index >= 0, qPrintable(QString("a %1 names a parent that does not list it")
+                                                .arg(widget->metaObject()->className())));
+            QCOMPARE(interface->parent()->child(index), interface);
+        }
+    }
+
     // A screen reader presses an item through its action; the menu must close as after a
     // click, or it would stay open over the drawing with the keyboard grabbed.
     void menuItemPressedByActionClosesMenuAndChooses() {
