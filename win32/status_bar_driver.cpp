@@ -124,9 +124,8 @@ void TStatusBarDriver::Dock(int width, int height) {
 // The desktop's status font at the form's density, taken down pixel by pixel until every
 // panel's widest text fits its part and the text fits the bar's height.
 void TStatusBarDriver::FitFont() {
-    const UINT dpi = Dpi;
     LOGFONTW description{};
-    const HFONT desktop = CreateSystemFont(TSystemFont::Status, dpi);
+    const HFONT desktop = CreateSystemFont(TSystemFont::Status, Dpi);
     GetObjectW(desktop, sizeof(description), &description);
     DeleteObject(desktop);
     const HDC dc = GetDC(Bar);
@@ -134,12 +133,12 @@ void TStatusBarDriver::FitFont() {
         const HGDIOBJ previous = SelectObject(dc, font);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        bool fitting = metrics.tmHeight <= Height() - Scaled(2, dpi);
+        bool fitting = metrics.tmHeight <= Height() - Scaled(2, Dpi);
         for (const TPanel& panel : Panels) {
             const std::wstring widest = Wide(panel.Widest);
             SIZE extent{};
             GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &extent);
-            fitting = fitting && extent.cx <= Scaled(panel.Width - 8, dpi);
+            fitting = fitting && extent.cx <= Scaled(panel.Width - 8, Dpi);
         }
         SelectObject(dc, previous);
         return fitting;
