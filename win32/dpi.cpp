@@ -1,7 +1,5 @@
 #include "win32/dpi.h"
 
-#include <initializer_list>
-
 namespace {
 
 // GCC takes a function pointer of no arguments as one that any other may be cast through.
@@ -35,14 +33,12 @@ HFONT CreateSystemFont(TSystemFont which, UINT dpi) {
         User32<BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT)>("SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
+    LOGFONTW& font = which == TSystemFont::Status ? metrics.lfStatusFont : metrics.lfMessageFont;
     if (forDpi != nullptr) {
         forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
     } else {
         SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-        for (LOGFONTW* font : {&metrics.lfStatusFont, &metrics.lfMessageFont}) {
-            font->lfHeight = MulDiv(font->lfHeight, static_cast<int>(dpi), SystemDpi());
-        }
+        font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), SystemDpi());
     }
-    return CreateFontIndirectW(which == TSystemFont::Status ? &metrics.lfStatusFont
-                                                            : &metrics.lfMessageFont);
+    return CreateFontIndirectW(&font);
 }

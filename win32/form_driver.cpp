@@ -70,12 +70,6 @@ void TForm::Create() {
     }
 }
 
-TFormDriver::TFormDriver(TForm& form) : Form(form) {}
-
-TFormDriver::~TFormDriver() {
-    DestroyNative();
-}
-
 // No background brush and no redraw on resizing: the canvas paints every pixel, and keeps what
 // it has drawn where the window grows.
 void TFormDriver::CreateHandle() {

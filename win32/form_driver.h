@@ -17,8 +17,8 @@ class TForm;
 
 class TFormDriver : public TNativeWindow {
 public:
-    explicit TFormDriver(TForm& form);
-    ~TFormDriver() override;
+    explicit TFormDriver(TForm& form) : Form(form) {}
+    ~TFormDriver() override { DestroyNative(); }
 
     void CreateHandle();
     void Show();
