@@ -149,6 +149,14 @@ LRESULT TFormDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
         UserScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL: {
+        UINT lines = 3;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam);
+        ScrollTo(SB_VERT,
+                 Vertical.Position - notches * static_cast<int>(lines) * ScrollLine / WHEEL_DELTA);
+        return 0;
+    }
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -227,11 +235,10 @@ void TFormDriver::SetBar(int bar, TBarState wanted) {
 }
 
 void TFormDriver::UserScroll(int bar, int request) {
-    TBarState& state = bar == SB_HORZ ? Horizontal : Vertical;
-    constexpr int Line = 8;
+    const TBarState& state = bar == SB_HORZ ? Horizontal : Vertical;
     int position = state.Position;
     if (request == SB_LINEUP || request == SB_LINEDOWN) {
-        position += request == SB_LINEUP ? -Line : Line;
+        position += request == SB_LINEUP ? -ScrollLine : ScrollLine;
     } else if (request == SB_PAGEUP || request == SB_PAGEDOWN) {
         position += request == SB_PAGEUP ? -state.Page : state.Page;
     } else if (request == SB_THUMBTRACK) {
@@ -241,6 +248,11 @@ void TFormDriver::UserScroll(int bar, int request) {
     } else if (request == SB_TOP || request == SB_BOTTOM) {
         position = request == SB_TOP ? 0 : state.Length;
     }
+    ScrollTo(bar, position);
+}
+
+void TFormDriver::ScrollTo(int bar, int position) {
+    TBarState& state = bar == SB_HORZ ? Horizontal : Vertical;
     position = std::clamp(position, 0, std::max(0, state.Length - state.Page));
     if (!state.Shown || position == state.Position) {
         return;

@@ -38,6 +38,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static constexpr int ScrollLine = 8;
     struct TBarState {
         bool Shown = false;
         int Length = 0;
@@ -48,6 +49,7 @@ private:
     void FitScrollBars();
     void SetBar(int bar, TBarState wanted);
     void UserScroll(int bar, int request);
+    void ScrollTo(int bar, int position);
     void ScrollContentBy(int dx, int dy);
     void Paint(HDC target, const RECT& dirty);
     RECT DevicePlace(const TRect& bounds) const;
