@@ -6,9 +6,16 @@
 # No Wine debug channels on the programs' output; no Mono or Gecko to install.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 
+# InPrefixWithoutDisplay PREFIX COMMAND...: COMMAND with WINEPREFIX set and no display named.
+InPrefixWithoutDisplay() {
+    WINEPREFIX=$1 env -u DISPLAY -u WAYLAND_DISPLAY "${@:2}"
+}
+
 # MakeWinePrefix PREFIX: makes the prefix unless it is made already; under a lock, since CTest
 # starts many tests at the same moment. It counts as made once its wineserver has written the
-# registry and ended. wineboot runs without any display, which it would show its window on.
+# registry and ended. wineboot runs without any display, which it would show its window on. A
+# program that crashes in it ends with Wine's backtrace on its standard error, instead of
+# waiting in Wine's crash dialog for a user.
 MakeWinePrefix() {
     local prefix lock
     prefix=$(realpath -m "$1")
@@ -17,8 +24,10 @@ MakeWinePrefix() {
     flock "$lock"
     if [ ! -e "$prefix/made" ]; then
         rm -rf "$prefix"
-        if ! { WINEPREFIX=$prefix env -u DISPLAY -u WAYLAND_DISPLAY wineboot -i &&
-            WINEPREFIX=$prefix wineserver -w; } >"$prefix.log" 2>&1; then
+        if ! { InPrefixWithoutDisplay "$prefix" wineboot -i &&
+            InPrefixWithoutDisplay "$prefix" wine reg add 'HKCU\Software\Wine\WineDbg' \
+                /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+            InPrefixWithoutDisplay "$prefix" wineserver -w; } >"$prefix.log" 2>&1; then
             cat "$prefix.log" >&2
             echo "Wine prefix $prefix could not be made; its log is above" >&2
             exec {lock}>&-

@@ -10,6 +10,8 @@
 #   draws-sine    the sine's dots against the core's replay, and rrrrr speeds the pen up
 #   keys          r to speed 6 and no further, d and s, a and w before the first tick (one nudge
 #                 each however often typed), e
+#   typed-keys    dead keys and Compose make other characters than their base letter, and
+#                 Alt and Ctrl chords are shortcuts: none of them steers
 #   wrap          at speed 6 the first pass is wiped and the pen starts over at the left
 #   menu          by a right click, by the Menu key at the pointer, by Shift+F10 at the client
 #                 area's corner while the pointer is elsewhere; each item picks its curve
@@ -20,7 +22,8 @@
 #   tick-rate     64 ticks a second, by the X panel over five seconds
 #   density-144   at 144 dpi (Wine's LogPixels) the layout is 1.5 times, every dot a whole
 #                 square of 2 x 2 device pixels, the pen there
-#   russian       with LANG=ru_RU.UTF-8 the hints and the help are Russian
+#   russian       with LANG=ru_RU.UTF-8 the hints and the help are Russian; the pen goes on
+#                 drawing while the help shows
 #
 # Usage: windows_e2e.sh CASE --program GRAPHPEN.exe --reader PANEL_READER.exe --prefix PREPARED
 #            [--trail-check TRAIL_CHECK] [--density-check DENSITY_CHECK]
@@ -139,11 +142,18 @@ HelpWindowNamed() {
     xdotool search --onlyvisible --pid "$ProgramPid" --name "^$1\$" >/dev/null
 }
 
-# ExpectHelp TITLE: F1 shows the help window named TITLE, and Escape closes it again.
+# ExpectHelp TITLE: F1 shows the help window named TITLE, and Escape closes it again; while it
+# shows, a pen that draws goes on drawing.
 ExpectHelp() {
     Activate
     xdotool key F1
     WaitFor 10 "a help window named $1" HelpWindowNamed "$1"
+    ReadPanels || Fail "cannot read the status bar: $Panels"
+    local x
+    x=$(PanelText 1)
+    if [ -n "$x" ]; then
+        WaitFor 5 "the pen to go on drawing behind the help" PanelShowsNot 1 "$x"
+    fi
     xdotool key Escape
     WaitFor 10 "the help window to close on Escape" PopupIsClosed
     Log "F1 shows \"$1\", Escape closes it"
@@ -227,6 +237,43 @@ NudgeRun() {
             "right and $3 px down of the sine"
     ! Nudged 0 0 || Fail "after \"$1\" the panels show the pen where no key had moved it"
     Log "\"$1\": $(PanelText 1) $(PanelText 2), the pen $2 px right and $3 px down"
+}
+
+# SpeedIs N: the speed panel, read now, shows speed N.
+SpeedIs() {
+    PanelShows 3 "Скорость=$1"
+}
+
+# Press KEYS: a list of xdotool key names.
+Press() {
+    # shellcheck disable=SC2086 # a list of key names
+    xdotool key --delay 40 $1
+}
+
+CaseTypedKeys() {
+    StartXSession 1280x1024x24
+    # The US international layout's dead keys, and Compose on the right Super key.
+    setxkbmap us -variant intl -option compose:rwin
+    StartGraphpen
+    ChooseCurve 1
+    Activate
+    Press "r r"
+    WaitFor 10 "speed 3" SpeedIs 3
+    # No Super chord: Windows keeps the Windows key's chords for the desktop, and Wine, which has
+    # no such desktop, types the letter.
+    local cases=("dead_acute e" "dead_grave e" "dead_circumflex e" "dead_acute r"
+        "Multi_key apostrophe e" "alt+r" "alt+e" "ctrl+r" "ctrl+e")
+    local keys
+    for keys in "${cases[@]}"; do
+        # A plain r after the case, which the program handles after it: speed 4, not 5 or 3.
+        Press "$keys"
+        Press r
+        Poll 5 SpeedIs 4 || Fail "\"$keys\" and r left $(PanelText 3), not Скорость=4"
+        Press e
+        WaitFor 5 "speed 3 after e" SpeedIs 3
+        Log "\"$keys\" changed nothing"
+    done
+    CloseGraphpen
 }
 
 CaseKeys() {
@@ -484,6 +531,7 @@ CaseRussian() {
         Fail "cannot make the ru_RU.UTF-8 locale; install the Debian package locales"
     export LOCPATH=$WorkDir/locale LANG=ru_RU.UTF-8
     StartGraphpen
+    ChooseCurve 1
     ExpectTip 0 "Щелчок правой кнопкой"
     ExpectTip 3 "e: медленнее, r: быстрее"
     Expect "panel 4" "$(PanelText 4)" "$CreditLine"
@@ -498,6 +546,7 @@ Main() {
     start-state) function=CaseStartState ;;
     draws-sine) function=CaseDrawsSine ;;
     keys) function=CaseKeys ;;
+    typed-keys) function=CaseTypedKeys ;;
     wrap) function=CaseWrap ;;
     menu) function=CaseMenu ;;
     resize) function=CaseResize ;;
@@ -512,7 +561,8 @@ Main() {
     for file in "$Graphpen" "$PanelReader"; do
         [ -f "$file" ] || Fail "no $file; build it with: cmake --build --preset windows"
     done
-    RequireTools "${WineSessionTools[@]}" convert=imagemagick xmessage=x11-utils
+    RequireTools "${WineSessionTools[@]}" convert=imagemagick xmessage=x11-utils \
+        setxkbmap=x11-xkb-utils localedef=libc-bin
     # English unless a case asks for another language.
     export LANG=C.UTF-8
     unset LC_ALL LC_MESSAGES LANGUAGE
