@@ -1,5 +1,6 @@
 #include "platform/x11_window.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -27,4 +28,13 @@ bool DestroyedOnX11(const QWidget& widget) {
     std::free(reply);
     std::free(error);
     return gone;
+}
+
+bool TellsDestroyed(const QByteArray& eventType, const void* message, const QWidget& widget) {
+    if (eventType != "xcb_generic_event_t" ||
+        static_cast<const xcb_generic_event_t*>(message)->response_type != XCB_DESTROY_NOTIFY) {
+        return false;
+    }
+    const WId id = widget.internalWinId();
+    return id != 0 && static_cast<const xcb_destroy_notify_event_t*>(message)->window == id;
 }

@@ -15,9 +15,12 @@
 #     windowclose` does, F1 shows the help again, and the program says nothing about it.
 #   help-pressed-quickly: F1 six times 10 ms apart opens one help window, which no later press
 #     takes off the screen again: no window is unmapped or destroyed on the way.
+#   menu-destroyed: once another program has destroyed the open menu, the Menu key opens it
+#     again, and so does the first right click, from which a curve is chosen; the program says
+#     nothing about it.
 #
 # Usage: window_states.sh maximize|right-click-twice|menu-key|help-window|help-destroyed|
-#   help-pressed-quickly GRAPHPEN
+#   help-pressed-quickly|menu-destroyed GRAPHPEN
 set -euo pipefail
 
 source "$(dirname "$0")/../x11_session.sh"
@@ -335,6 +338,35 @@ HelpPressedQuickly() {
     Log "six F1 presses 10 ms apart: one help window, nothing unmapped or destroyed"
 }
 
+# RightClickOpensMenu WHAT: one right click in the client area opens the menu, with no second
+# try.
+RightClickOpensMenu() {
+    xdotool mousemove $((ClientLeft + 250)) $((ClientTop + 150)) click 3
+    WaitFor 3 "$1" PopupIsOpen
+}
+
+MenuDestroyed() {
+    local menu
+    MeasureWindow
+    RightClickOpensMenu "the popup menu"
+    menu=$(xdotool search --onlyvisible --pid "$ProgramPid" | grep -vx "$Wid" | head -n 1)
+    xdotool windowclose "$menu"
+    WaitFor 5 "the destroyed menu to go" PopupIsClosed
+    Activate
+    xdotool key Menu
+    WaitFor 3 "the Menu key to open the menu after another program destroyed it" PopupIsOpen
+    xdotool key Escape
+    WaitFor 5 "Escape to close the menu" PopupIsClosed
+    RightClickOpensMenu "a right click to open the menu after another program destroyed it"
+    xdotool key Down Return
+    WaitFor 5 "the popup menu to close" PopupIsClosed
+    WaitFor 10 "the trail of the curve chosen" TrailHasDots 20 "$ClientLeft" "$ClientTop" \
+        "$ClientWidth" "$ClientHeight"
+    [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
+    Log "after another program destroyed the menu, the Menu key and a right click opened it," \
+        "and a curve was chosen from it"
+}
+
 Main() {
     RequireTools "${XSessionTools[@]}" wmctrl=wmctrl import=imagemagick convert=imagemagick \
         xev=x11-utils
@@ -352,6 +384,7 @@ Main() {
     help-window) HelpWindow ;;
     help-destroyed) HelpDestroyed ;;
     help-pressed-quickly) HelpPressedQuickly ;;
+    menu-destroyed) MenuDestroyed ;;
     *) Fail "unknown mode $Mode" ;;
     esac
     CloseLikeUser 10
