@@ -1,9 +1,6 @@
 #include "platform/status_bar_driver.h"
 
-#include "components/form.h"
-#include "components/status_bar.h"
 #include "platform/device_scale.h"
-#include "platform/form_driver.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -249,45 +246,4 @@ void TStatusBarDriver::paintEvent(QPaintEvent* event) {
         painter.setFont(FittedFont);
         painter.drawText(textRect, Qt::AlignCenter, panel.Text());
     }
-}
-
-TStatusBar::TStatusBar(TForm& owner) : Self(std::make_unique<TStatusBarDriver>(&owner.Driver())) {}
-
-TStatusBar::~TStatusBar() = default;
-
-void TStatusBar::SetHeight(int height) {
-    Self->SetHeight(height);
-}
-
-TStatusPanel TStatusBar::AddPanel() {
-    Self->AddPanel();
-    return Panel(Self->PanelCount() - 1);
-}
-
-int TStatusBar::PanelCount() const {
-    return Self->PanelCount();
-}
-
-int TStatusPanel::Width() const {
-    return Bar.Driver().Panel(Index).Width();
-}
-
-void TStatusPanel::SetWidth(int width) {
-    Bar.Driver().Panel(Index).SetWidth(width);
-}
-
-const std::string& TStatusPanel::Text() const {
-    return Bar.Driver().Panel(Index).Utf8();
-}
-
-void TStatusPanel::SetText(std::string_view text) {
-    Bar.Driver().Panel(Index).SetText(text);
-}
-
-void TStatusPanel::SetWidestText(std::string_view text) {
-    Bar.Driver().Panel(Index).SetWidestText(text);
-}
-
-void TStatusPanel::SetHint(std::string_view hint) {
-    Bar.Driver().Panel(Index).SetHint(hint);
 }
