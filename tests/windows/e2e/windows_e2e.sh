@@ -13,8 +13,9 @@
 #   typed-keys    dead keys and Compose make other characters than their base letter, and
 #                 Alt and Ctrl chords are shortcuts: none of them steers
 #   wrap          at speed 6 the first pass is wiped and the pen starts over at the left
-#   menu          by a right click, by the Menu key at the pointer, by Shift+F10 at the client
-#                 area's corner while the pointer is elsewhere; each item picks its curve
+#   menu          by a right click, and by the Menu key and Shift+F10 at the pointer while it
+#                 is over the window, else at the client area's corner; each item picks its
+#                 curve, Escape none
 #   resize        a resized window keeps its client area in step on both sides, shows a vertical
 #                 scroll bar while the pen reaches below the bar's top, whose down arrow scrolls
 #                 the dots up, and which goes again when the window is large enough
@@ -334,6 +335,22 @@ CaseWrap() {
     CloseGraphpen
 }
 
+# OpenAndDismiss KEY X Y PLACE_X PLACE_Y: with the pointer at X, Y, KEY opens the menu at
+# PLACE_X, PLACE_Y, and Escape closes it with no curve picked.
+OpenAndDismiss() {
+    ReadPanels || Fail "cannot read the status bar: $Panels"
+    local caption
+    caption=$(PanelText 0)
+    xdotool mousemove "$2" "$3"
+    Activate
+    xdotool key "$1"
+    ExpectMenuAt "$4" "$5" "$1 with the pointer at $2,$3"
+    xdotool key Escape
+    WaitFor 10 "the popup menu to close on Escape" PopupIsClosed
+    ReadPanels || Fail "cannot read the status bar: $Panels"
+    Expect "panel 0 after Escape" "$(PanelText 0)" "$caption"
+}
+
 CaseMenu() {
     StartXSession 1280x1024x24
     StartGraphpen
@@ -352,6 +369,9 @@ CaseMenu() {
     xdotool key shift+F10
     ExpectMenuAt "$ClientLeft" "$ClientTop" "Shift+F10 with the pointer outside"
     PickFromOpenMenu 4
+    OpenAndDismiss Menu 1200 1000 "$ClientLeft" "$ClientTop"
+    OpenAndDismiss shift+F10 $((ClientLeft + 300)) $((ClientTop + 100)) \
+        $((ClientLeft + 300)) $((ClientTop + 100))
     xdotool mousemove $((ClientLeft + 100)) $((ClientTop + 100)) click 3
     WaitFor 10 "the popup menu" PopupIsOpen
     PickFromOpenMenu 1
