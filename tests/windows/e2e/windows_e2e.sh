@@ -216,7 +216,7 @@ Nudged() {
     x=$(PanelText 1 | sed 's/^X=//')
     y=$(PanelText 2 | sed 's/^Y=//')
     awk -v x="$x" -v y="$y" -v drift="$1" -v lift="$2" 'BEGIN {
-        for (tick = 1; tick <= 200; ++tick) {
+        for (tick = 1; tick <= 400; ++tick) {
             arg = 0.18 * tick
             if (int(20 * arg + 0.5) + drift == x && int(20 * sin(arg) + 242 + lift + 0.5) == y)
                 exit 0
@@ -226,9 +226,11 @@ Nudged() {
 }
 
 # NudgeRun KEYS DRIFT LIFT: KEYS typed before the first curve, then f=Sin(x) at speed 6 draws
-# with that drift and lift.
+# with that drift and lift. The window is widened first, so that the first pass, which the
+# panels must be read in, lasts five seconds rather than three.
 NudgeRun() {
     StartGraphpen
+    ResizeTo 1250 "$ClientHeight"
     TypeIntoProgram "$1"
     ChooseCurve 1
     ReadPanels || Fail "cannot read the status bar: $Panels"
