@@ -181,6 +181,8 @@ CaseStartState() {
     Expect "panel 4" "$(PanelText 4)" "$CreditLine"
     Expect "the scroll bars" "$(PanelValue scroll)" "0 0"
     ExpectTip 0 "Right-click the drawing"
+    ExpectTip 1 "a: pen left, d: right"
+    ExpectTip 2 "w: pen up, s: down"
     ExpectTip 3 "e: slower, r: faster"
     Log "window $(PanelValue window), client $(PanelValue client), bar $(PanelValue bar)," \
         "edges $(PanelValue edges), credit line, English hints"
@@ -555,6 +557,8 @@ CaseRussian() {
     StartGraphpen
     ChooseCurve 1
     ExpectTip 0 "Щелчок правой кнопкой"
+    ExpectTip 1 "a: перо влево, d: вправо"
+    ExpectTip 2 "w: перо вверх, s: вниз"
     ExpectTip 3 "e: медленнее, r: быстрее"
     Expect "panel 4" "$(PanelText 4)" "$CreditLine"
     Log "Russian hints: $(PanelText 3 tip)"
