@@ -30,12 +30,12 @@ std::vector<std::filesystem::path> InputsIn(const std::filesystem::path& folder)
 bool Replay(const std::filesystem::path& input) {
     std::ifstream file(input, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "replay_corpus: cannot read %s\n", input.c_str());
+        std::fprintf(stderr, "replay_corpus: cannot read %s\n", input.string().c_str());
         return false;
     }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
-    std::printf("replay_corpus: %s, %zu bytes\n", input.c_str(), bytes.size());
+    std::printf("replay_corpus: %s, %zu bytes\n", input.string().c_str(), bytes.size());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     return true;
