@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,15 +26,16 @@ struct FreeReply {
 };
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
-// An atom lasts as long as the X server, so it is asked for once; asked for even if no client
-// has named it yet, it exists from then on.
+// Asked for even if no client has named it yet, an atom exists from then on.
+xcb_atom_t InternedAtom(xcb_connection_t* connection, const char* name) {
+    const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// An atom lasts as long as the X server, so each is asked for once.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        static constexpr char Name[] = "_NET_FRAME_EXTENTS";
-        const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, std::strlen(Name), Name), nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }();
+    static const xcb_atom_t atom = InternedAtom(connection, "_NET_FRAME_EXTENTS");
     return atom;
 }
 
@@ -85,10 +87,36 @@ bool WindowManagerMissing(const QWindow& window) {
     return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0;
 }
 
+// EWMH's request for the frame a window manager will give a window not yet mapped; the answer
+// comes as _NET_FRAME_EXTENTS on the window, which Follow hears.
+void RequestFrameExtents(const QWindow& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    static const xcb_atom_t request = InternedAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = request;
+    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, message.window), nullptr));
+    if (!geometry) {
+        return;
+    }
+    xcb_send_event(connection, 0, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 } // namespace
 
 TFormFrame::TFormFrame(QWidget& window) : Window(window) {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    Asking.setInterval(AskInterval);
+    QObject::connect(&Asking, &QTimer::timeout, &Window, [this] { AskForFrame(); });
 }
 
 // Qt takes a new frame in when the window manager states it, and tells no one: a frame that
@@ -119,6 +147,24 @@ bool TFormFrame::nativeEventFilter(const QByteArray& eventType, void* message,
 void TFormFrame::Shown() {
     DropWithoutWindowManager();
     Follow();
+    if (!Reported && X11Connection() != nullptr && !Asking.isActive()) {
+        AsksLeft = MostAsks;
+        Asking.start();
+    }
+}
+
+// A window mapped while openbox starts can wait, unmapped and unmanaged, until some event
+// reaches openbox: it has the request and sleeps on it, for seconds or until another client
+// appears. A request for the frame is such an event, and one openbox answers; it is asked until
+// the window is on the screen or the frame is known, which the usual start does before the
+// first ask.
+void TFormFrame::AskForFrame() {
+    const QWindow* handle = Window.windowHandle();
+    if (handle == nullptr || handle->isExposed() || Reported || --AsksLeft < 0) {
+        Asking.stop();
+        return;
+    }
+    RequestFrameExtents(*handle);
 }
 
 // Shown with no window manager, the window gets no frame: it is its own outer size from then on.

@@ -4,6 +4,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QSize>
+#include <QTimer>
+
+#include <chrono>
 
 class QWidget;
 class QWindow;
@@ -28,6 +31,11 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // At most 10 s of asks, for a window that stays off the screen, as one started minimized.
+    static constexpr std::chrono::milliseconds AskInterval{250};
+    static constexpr int MostAsks = 40;
+
+    void AskForFrame();
     bool Stated(QSize reported, const QWindow& handle) const;
     void DropWithoutWindowManager();
     QSize ClientWithin(QSize outer, const QWindow& handle) const;
@@ -37,4 +45,6 @@ private:
     QSize LaidOuter;
     // Whether the window system has reported the real frame yet.
     bool Reported = false;
+    QTimer Asking;
+    int AsksLeft = 0;
 };
