@@ -160,8 +160,6 @@ LRESULT TFormDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;
     case WM_ENDSESSION:
         // Nothing is kept, so nothing is lost: the session ends the program at once.
         if (wParam) {

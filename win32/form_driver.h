@@ -18,7 +18,6 @@ class TForm;
 class TFormDriver : public TNativeWindow {
 public:
     explicit TFormDriver(TForm& form) : Form(form) {}
-    ~TFormDriver() override { DestroyNative(); }
 
     void CreateHandle();
     void Show();

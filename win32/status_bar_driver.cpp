@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -63,6 +64,9 @@ void TStatusBarDriver::Attach(HWND form, UINT dpi) {
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, instance, nullptr);
     Dpi = dpi;
+    RECT client{};
+    GetClientRect(form, &client);
+    Width = client.right;
     Relay();
     for (int i = 0; i < static_cast<int>(Panels.size()); ++i) {
         ShowText(i);
@@ -97,18 +101,8 @@ void TStatusBarDriver::Relay() {
         return;
     }
     FitFont();
-    std::vector<int> edges;
-    int right = 0;
-    for (const TPanel& panel : Panels) {
-        right += panel.Width;
-        edges.push_back(Scaled(right, Dpi));
-    }
-    if (!edges.empty()) {
-        edges.back() = -1;
-    }
-    SendMessageW(Bar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    SetParts();
     SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, Scaled(480, Dpi));
-    PlaceTips();
 }
 
 void TStatusBarDriver::Dock(int width, int height) {
@@ -118,6 +112,26 @@ void TStatusBarDriver::Dock(int width, int height) {
     // Told its size, the control does not repaint by itself what moved within it.
     MoveWindow(Bar, 0, height - Height(), width, Height(), TRUE);
     InvalidateRect(Bar, nullptr, TRUE);
+    Width = width;
+    SetParts();
+}
+
+// On a bar too narrow for them the parts that do not fit end at its end, each the control's
+// spacing after the one before, so that none runs past the bar or ends before it begins.
+void TStatusBarDriver::SetParts() {
+    int borders[3] = {};
+    SendMessageW(Bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+    std::vector<int> edges;
+    int right = 0;
+    for (const TPanel& panel : Panels) {
+        right += panel.Width;
+        const int room = Width - borders[2] * static_cast<int>(Panels.size() - edges.size() - 1);
+        edges.push_back(std::min(Scaled(right, Dpi), room));
+    }
+    if (!edges.empty()) {
+        edges.back() = -1;
+    }
+    SendMessageW(Bar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
     PlaceTips();
 }
 

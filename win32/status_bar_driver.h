@@ -47,10 +47,13 @@ public:
 
 private:
     void FitFont();
+    void SetParts();
     void PlaceTips();
 
     HWND Bar = nullptr;
     HWND Tips = nullptr;
     HFONT Font = nullptr;
     UINT Dpi = 96;
+    // The bar's width in device pixels, as last docked.
+    int Width = 0;
 };

@@ -29,10 +29,6 @@ TTimerDriver::TTimerDriver(TTimer& timer) : Timer(timer) {
     Restart();
 }
 
-TTimerDriver::~TTimerDriver() {
-    DestroyNative();
-}
-
 void TTimerDriver::Restart() {
     KillTimer(Handle(), Id);
     if (Enabled && IntervalMs > 0) {

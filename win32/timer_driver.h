@@ -15,7 +15,6 @@ class TTimer;
 class TTimerDriver : public TNativeWindow {
 public:
     explicit TTimerDriver(TTimer& timer);
-    ~TTimerDriver() override;
 
     // Starts the schedule afresh, or stops it.
     void Restart();

@@ -1,0 +1,191 @@
+// Sends a running program's top-level window what another program or the system sends it, and
+// prints what it answers: the messages that a real desktop delivers rarely and Wine seldom or
+// never (the session's end, a density change), a close from outside, a size the user could not
+// drag to, and the status bar's part rectangles read back through a buffer in the program's own
+// memory, since the system copies no pointer of a control's messages between processes.
+//
+// Usage: form_messenger CAPTION COMMAND [ARGUMENT...]
+//   close                   posts WM_CLOSE, as a task manager's close does
+//   end-session ENDS        WM_QUERYENDSESSION, printed as "query ANSWER", then WM_ENDSESSION
+//                           saying whether the session ends (yes) or another program kept it
+//                           (no)
+//   resize WIDTH HEIGHT     SetWindowPos to that size, as the window rectangle
+//   dpi DPI L T R B         WM_DPICHANGED with that density and suggested window rectangle
+//   parts                   "bar WIDTH HEIGHT" of the status bar's client area, then
+//                           "part N LEFT TOP RIGHT BOTTOM" for each part (SB_GETRECT)
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr UINT AnswerTimeout = 5000;
+constexpr int MostParts = 256;
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "form_messenger: %s\n", message.c_str());
+    std::exit(1);
+}
+
+// Straight to the handle, so that no runtime turns a line feed into two bytes.
+void Print(const std::string& line) {
+    const std::string bytes = line + '\n';
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
+              &written, nullptr);
+}
+
+std::wstring Wide(std::string_view text) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+int Number(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0') {
+        Fail(std::string("not a number: ") + text);
+    }
+    return static_cast<int>(value);
+}
+
+// A block of the target process's memory, for the messages whose lParam points at a structure.
+class RemoteBlock {
+public:
+    RemoteBlock(HWND window, std::size_t bytes) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                              processId);
+        Address = Process == nullptr ? nullptr
+                                     : VirtualAllocEx(Process, nullptr, bytes,
+                                                      MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (Address == nullptr) {
+            Fail("no memory in the process " + std::to_string(processId));
+        }
+    }
+    ~RemoteBlock() {
+        VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
+        CloseHandle(Process);
+    }
+    RemoteBlock(const RemoteBlock&) = delete;
+    RemoteBlock& operator=(const RemoteBlock&) = delete;
+
+    LPARAM Pointer() const { return reinterpret_cast<LPARAM>(Address); }
+    void Write(const void* data, std::size_t bytes) const {
+        SIZE_T written = 0;
+        if (!WriteProcessMemory(Process, Address, data, bytes, &written) || written != bytes) {
+            Fail("cannot write the process's memory");
+        }
+    }
+    void Read(void* data, std::size_t bytes) const {
+        SIZE_T read = 0;
+        if (!ReadProcessMemory(Process, Address, data, bytes, &read) || read != bytes) {
+            Fail("cannot read the process's memory");
+        }
+    }
+
+private:
+    HANDLE Process = nullptr;
+    void* Address = nullptr;
+};
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeout,
+                            &answer) == 0) {
+        Fail("no answer to message " + std::to_string(message));
+    }
+    return static_cast<LRESULT>(answer);
+}
+
+HWND StatusBar(HWND form) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        form,
+        [](HWND window, LPARAM state) -> BOOL {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, static_cast<int>(std::size(name)));
+            if (lstrcmpiW(name, STATUSCLASSNAMEW) != 0) {
+                return TRUE;
+            }
+            *reinterpret_cast<HWND*>(state) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    if (found == nullptr) {
+        Fail("the window has no status bar");
+    }
+    return found;
+}
+
+void PrintParts(HWND form) {
+    const HWND bar = StatusBar(form);
+    RECT client{};
+    GetClientRect(bar, &client);
+    Print("bar " + std::to_string(client.right) + ' ' + std::to_string(client.bottom));
+    const RemoteBlock block(bar, sizeof(int) * MostParts);
+    const auto parts = static_cast<int>(Ask(bar, SB_GETPARTS, 0, 0));
+    for (int part = 0; part < parts; ++part) {
+        RECT rect{};
+        Ask(bar, SB_GETRECT, static_cast<WPARAM>(part), block.Pointer());
+        block.Read(&rect, sizeof(rect));
+        Print("part " + std::to_string(part) + ' ' + std::to_string(rect.left) + ' ' +
+              std::to_string(rect.top) + ' ' + std::to_string(rect.right) + ' ' +
+              std::to_string(rect.bottom));
+    }
+}
+
+// As Windows ends a session: every program is asked first, then told whether it ends. A
+// program that ends while it is told answers nothing.
+void EndSession(HWND form, bool ends) {
+    Print("query " + std::to_string(Ask(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF)));
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(form, WM_ENDSESSION, ends, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                        AnswerTimeout, &ignored);
+}
+
+void ChangeDpi(HWND form, int dpi, const RECT& suggested) {
+    const RemoteBlock block(form, sizeof(suggested));
+    block.Write(&suggested, sizeof(suggested));
+    Ask(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), block.Pointer());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        Fail("usage: form_messenger CAPTION close|end-session yes|no|resize W H|"
+             "dpi DPI L T R B|parts");
+    }
+    const HWND form = FindWindowW(nullptr, Wide(argv[1]).c_str());
+    if (form == nullptr) {
+        Fail(std::string("no window named ") + argv[1]);
+    }
+    const std::string_view command = argv[2];
+    if (command == "close" && argc == 3) {
+        PostMessageW(form, WM_CLOSE, 0, 0);
+    } else if (command == "end-session" && argc == 4) {
+        EndSession(form, std::string_view(argv[3]) == "yes");
+    } else if (command == "resize" && argc == 5) {
+        SetWindowPos(form, nullptr, 0, 0, Number(argv[3]), Number(argv[4]),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (command == "dpi" && argc == 8) {
+        ChangeDpi(form, Number(argv[3]),
+                  {Number(argv[4]), Number(argv[5]), Number(argv[6]), Number(argv[7])});
+    } else if (command == "parts" && argc == 3) {
+        PrintParts(form);
+    } else {
+        Fail("unknown command or arguments: " + std::string(command));
+    }
+    return 0;
+}
