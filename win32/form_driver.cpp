@@ -372,14 +372,10 @@ void TFormDriver::TypeCharacter(wchar_t unit) {
     }
 }
 
-// The status bar and the canvas at the new density first, so that the resize to the suggested
-// rectangle lays them out at it.
+// The density first, so that the resize to the suggested rectangle lays the window out at it;
+// laid out again, for the size may stay the same.
 void TFormDriver::DpiChanged(UINT dpi, const RECT& suggested) {
     CurrentDpi = dpi;
-    if (TStatusBar* bar = Form.StatusBar()) {
-        bar->Driver().SetDpi(dpi);
-    }
-    FormCanvas.FollowRatio(Ratio());
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     Layout();
