@@ -82,7 +82,9 @@ CheckPeakMemory() {
 # Sway's kill asks the window to close, as its close binding does.
 CloseFromSway() {
     SwayMessage "[app_id=\"$AppId\"] kill" >/dev/null
-    WaitForExit 5 "$ProgramPid" || Fail "the program is still running 5 s after sway closed it"
+    # With the whole suite running beside it, the program, which now loads Qt's GL stack, once
+    # took more than 5 s to end.
+    WaitForExit 20 "$ProgramPid" || Fail "the program is still running 20 s after sway closed it"
     [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after sway" \
         "closed it; it said:" "$(tail -n 40 "$ProgramLog")"
     [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
