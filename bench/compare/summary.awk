@@ -1,6 +1,7 @@
 # Reads bench/run's CSV and prints the median of each figure over the runs of each program, in a
-# table for the X11 programs and one for the Wayland ones, and the ratios on total CPU. Set
-# order to the X11 programs' names and wayland to the Wayland ones', space-separated; with
+# table for the X11 programs, one for the Wayland ones and one for the Windows ones under Wine,
+# and the ratios on total CPU. Set order to the X11 programs' names, wayland to the Wayland
+# ones' and wine to the Wine ones', space-separated; with
 # chart=1 it prints only "NAME PROGRAM_CPU DISPLAY_CPU" lines for those in order, the data of
 # bench/chart.
 function Median(values, count, sorted, i, j, swap) {
@@ -69,7 +70,7 @@ function CpuAndMemory(name) {
 
 NR > 1 {
     run = ++Runs[$1]
-    for (column = 3; column <= 13; ++column) {
+    for (column = 3; column <= 15; ++column) {
         Cell[$1, run, column] = $column
     }
 }
@@ -101,7 +102,22 @@ END {
             printf "%s %8s\n", CpuAndMemory(name), OrDash(MedianOf(name, 10))
         }
     }
-    print "ratios on total CPU (program + X server, or + compositor):"
+    wineCount = split(wine, wineNames, " ")
+    if (wineCount) {
+        print ""
+        print "under Wine on the same Xvfb: total is the program, the prefix's wineserver and other"
+        print "Wine processes (services, explorer, drivers) and the X server; memory is the program's"
+        Header("wine-|server %;other|Wine %;X server|CPU %", ";mapped|ms;first|paint ms")
+        for (i = 1; i <= wineCount; ++i) {
+            name = wineNames[i]
+            Total[name] = MedianOf(name, 5)
+            printf "%-28s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8s %8s %8s %8s %8s\n", name,
+                MedianOf(name, 3), MedianOf(name, 11), MedianOf(name, 14), MedianOf(name, 15),
+                MedianOf(name, 4), Total[name], Mib(name, 7), Mib(name, 12), Mib(name, 13),
+                OrDash(MedianOf(name, 8)), OrDash(MedianOf(name, 9))
+        }
+    }
+    print "ratios on total CPU (program + X server, or + compositor, or + Wine):"
     Ratio("graphpen", "limit")
     Ratio("graphpen", "qt-floor")
     Ratio("matplotlib", "graphpen")
@@ -110,5 +126,13 @@ END {
         if (waylandNames[i] ~ /^graphpen-/) {
             Ratio(waylandNames[i], "qt-floor-" substr(waylandNames[i], length("graphpen-") + 1))
         }
+    }
+    if (wineCount) {
+        Ratio("graphpen-wine", "win32-floor-wine")
+        Ratio("graphpen-wine", "win32-floor-statusbar-wine")
+        Ratio("win32-floor-statusbar-wine", "win32-floor-wine")
+        Ratio("graphpen-wine", "limit")
+        Ratio("win32-floor-wine", "limit")
+        Ratio("graphpen-wine", "graphpen")
     }
 }
