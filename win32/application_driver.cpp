@@ -1,9 +1,7 @@
 #include "win32/application_driver.h"
 
 #include "components/application.h"
-#include "components/status_bar.h"
 #include "win32/form_driver.h"
-#include "win32/status_bar_driver.h"
 
 #include <windows.h>
 
@@ -30,18 +28,15 @@ int TApplication::Run() {
         return 1;
     }
     MainForm->Driver().Show();
-    const int status = Self->RunMessageLoop(*MainForm);
+    const int status = Self->RunMessageLoop();
     MainForm.reset();
     return status;
 }
 
-int TApplicationDriver::RunMessageLoop(const TForm& main) {
+int TApplicationDriver::RunMessageLoop() {
     MSG message;
     BOOL got;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
-        if (const TStatusBar* bar = main.StatusBar()) {
-            bar->Driver().RelayToTips(message);
-        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

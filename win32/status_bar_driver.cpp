@@ -169,20 +169,13 @@ void TStatusBarDriver::FitFont() {
     Font = fitted;
 }
 
-void TStatusBarDriver::RelayToTips(const MSG& message) const {
-    const bool mouse = (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
-                       message.message == WM_NCMOUSEMOVE;
-    if (mouse && message.hwnd == Bar) {
-        SendMessageW(Tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
-    }
-}
-
 // Each hint over its part's rectangle; the control copies the texts.
 void TStatusBarDriver::PlaceTips() {
     for (std::size_t i = 0; i < Panels.size(); ++i) {
         std::wstring hint = Wide(Panels[i].Hint);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = Bar;
         tool.uId = i;
         tool.lpszText = hint.data();

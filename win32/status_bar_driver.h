@@ -37,10 +37,6 @@ public:
     void Relay();
     // Docks the bar to the bottom of a client area of `width` by `height` device pixels.
     void Dock(int width, int height);
-    // A mouse message of the bar, shown to the tips before it is dispatched. Relayed, not
-    // subclassed: under Wine the subclass's property lookups cost wineserver requests on every
-    // message, a fifth of the program's CPU (docs/performance.md).
-    void RelayToTips(const MSG& message) const;
 
     // The form's: it lays the bar out anew.
     std::function<void()> HeightChanged;
