@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a build tree makes graphpen_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME graphpen)
-set(CPACK_PACKAGE_VENDOR "The graphpen developers")
-set(CPACK_PACKAGE_CONTACT "The graphpen developers <graphpen@users.noreply.github.com>")
+set(CPACK_PACKAGE_VENDOR "${GRAPHPEN_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${GRAPHPEN_PUBLISHER} <graphpen@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pen that draws the graph of a function")
 # Lines of the extended description, wrapped within 80 columns as Debian wants them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
