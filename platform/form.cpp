@@ -51,14 +51,6 @@ TStatusBar* TForm::AddStatusBar() {
     return FormStatusBar.get();
 }
 
-TTimer* TForm::AddTimer() {
-    return FormTimers.emplace_back(std::make_unique<TTimer>(*this)).get();
-}
-
-TPopupMenu* TForm::AddPopupMenu() {
-    return FormMenus.emplace_back(std::make_unique<TPopupMenu>(*this)).get();
-}
-
 void TForm::Create() {
     Self->Create();
     if (OnCreate) {

@@ -132,6 +132,19 @@ SwayMessage() {
     AsSwayUser swaymsg "$@"
 }
 
+# CloseFromSway APP_ID: sway's kill asks the program's window to close, as its close binding does;
+# the program must end with status 0 and say nothing.
+CloseFromSway() {
+    SwayMessage "[app_id=\"$1\"] kill" >/dev/null
+    # With the whole suite running beside it, the program, which now loads Qt's GL stack, once
+    # took more than 5 s to end.
+    WaitForExit 20 "$ProgramPid" || Fail "the program is still running 20 s after sway closed it"
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after sway" \
+        "closed it; it said:" "$(tail -n 40 "$ProgramLog")"
+    [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
+    Log "closed by sway: exit status 0, nothing said"
+}
+
 # SwayType ARGUMENT...: wtype with those arguments: keys from a virtual keyboard that the seat
 # has from wtype's start to its end.
 SwayType() {

@@ -57,12 +57,6 @@ TStatusBar* TForm::AddStatusBar() {
     Self->Layout();
     return FormStatusBar.get();
 }
-TTimer* TForm::AddTimer() {
-    return FormTimers.emplace_back(std::make_unique<TTimer>(*this)).get();
-}
-TPopupMenu* TForm::AddPopupMenu() {
-    return FormMenus.emplace_back(std::make_unique<TPopupMenu>(*this)).get();
-}
 void TForm::Create() {
     Self->Layout();
     if (OnCreate) {

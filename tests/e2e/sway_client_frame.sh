@@ -66,17 +66,6 @@ CheckFrame() {
         "${FoundWidth}x$FoundHeight, ${ClientWidth}x$ClientHeight in all"
 }
 
-CloseFromSway() {
-    SwayMessage "[app_id=\"$AppId\"] kill" >/dev/null
-    # With the whole suite running beside it, the program, which now loads Qt's GL stack, once
-    # took more than 5 s to end.
-    WaitForExit 20 "$ProgramPid" || Fail "the program is still running 20 s after sway closed it"
-    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after sway" \
-        "closed it; it said:" "$(tail -n 40 "$ProgramLog")"
-    [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
-    Log "closed by sway: exit status 0, nothing said"
-}
-
 Main() {
     BeginSession e2e.sway-client-frame "${GRAPHPEN_E2E_KEEP:-0}"
     RequireTools "${SwaySessionTools[@]}" convert=imagemagick
@@ -86,7 +75,7 @@ Main() {
     StartSwayProgram "$WorkDir/graphpen.log" "$(RunnableBySwayUser "$Graphpen")"
     WaitForSwayWindow "$StartTimeout" "$AppId"
     CheckFrame
-    CloseFromSway
+    CloseFromSway "$AppId"
     Log "PASS"
 }
 

@@ -79,18 +79,6 @@ CheckPeakMemory() {
     Log "peak RSS $((peak / 1024)) MiB, at most $PeakRssMiB MiB"
 }
 
-# Sway's kill asks the window to close, as its close binding does.
-CloseFromSway() {
-    SwayMessage "[app_id=\"$AppId\"] kill" >/dev/null
-    # With the whole suite running beside it, the program, which now loads Qt's GL stack, once
-    # took more than 5 s to end.
-    WaitForExit 20 "$ProgramPid" || Fail "the program is still running 20 s after sway closed it"
-    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after sway" \
-        "closed it; it said:" "$(tail -n 40 "$ProgramLog")"
-    [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"
-    Log "closed by sway: exit status 0, nothing said"
-}
-
 Main() {
     BeginSession e2e.sway "${GRAPHPEN_E2E_KEEP:-0}"
     RequireTools "${SwaySessionTools[@]}"
@@ -101,7 +89,7 @@ Main() {
     CheckFrame
     ChooseSine
     CheckPeakMemory
-    CloseFromSway
+    CloseFromSway "$AppId"
     Log "PASS"
 }
 

@@ -17,6 +17,8 @@
 // MILLISECONDS"), so that a rate is measured without the delay of starting a process.
 //
 // Usage: panel_reader CAPTION [MILLISECONDS]
+#include "tests/windows/remote_window.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -55,23 +57,6 @@ std::string Utf8(std::wstring_view text) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
                         nullptr, nullptr);
     return bytes;
-}
-
-std::wstring Wide(std::string_view text) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-// Straight to the handle, so that no runtime turns a line feed into two bytes or the text into
-// a code page.
-void Print(const std::string& line) {
-    const std::string bytes = line + '\n';
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
-              &written, nullptr);
 }
 
 std::wstring WithoutAligningTabs(std::wstring text) {
@@ -121,75 +106,15 @@ bool ShowsScrollBar(HWND window, LONG style) {
     return search.Found;
 }
 
-// A buffer in the memory of the process that owns a window, which its messages fill.
-class RemoteBuffer {
-public:
-    explicit RemoteBuffer(HWND window) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
-                                  PROCESS_QUERY_INFORMATION,
-                              FALSE, processId);
-        if (Process == nullptr) {
-            Fail("cannot open the process " + std::to_string(processId));
-        }
-        Address =
-            VirtualAllocEx(Process, nullptr, BufferBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        if (Address == nullptr) {
-            Fail("cannot allocate memory in the process " + std::to_string(processId));
-        }
-    }
-    ~RemoteBuffer() {
-        VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
-        CloseHandle(Process);
-    }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-
-    // The address of the byte at `offset`, as the process sees it.
-    LPARAM Pointer(std::size_t offset = 0) const {
-        return reinterpret_cast<LPARAM>(static_cast<char*>(Address) + offset);
-    }
-
-    // `bytes` of the buffer from `offset`, as the process has them now.
-    std::vector<char> Read(std::size_t bytes, std::size_t offset = 0) const {
-        std::vector<char> copy(bytes);
-        SIZE_T read = 0;
-        if (!ReadProcessMemory(Process, reinterpret_cast<void*>(Pointer(offset)), copy.data(),
-                               bytes, &read) ||
-            read != bytes) {
-            Fail("cannot read the process's memory");
-        }
-        return copy;
-    }
-
-    void Write(const void* data, std::size_t bytes) const {
-        SIZE_T written = 0;
-        if (!WriteProcessMemory(Process, Address, data, bytes, &written) || written != bytes) {
-            Fail("cannot write the process's memory");
-        }
-    }
-
-    void Clear() const {
-        const std::vector<char> zeros(BufferBytes);
-        Write(zeros.data(), zeros.size());
-    }
-
-private:
-    HANDLE Process = nullptr;
-    void* Address = nullptr;
-};
+using remote_window::Print;
+using remote_window::RemoteMemory;
+using remote_window::Wide;
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR answer = 0;
-    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeout,
-                            &answer) == 0) {
-        Fail("no answer to message " + std::to_string(message));
-    }
-    return static_cast<LRESULT>(answer);
+    return remote_window::Ask(window, message, wParam, lParam, AnswerTimeout);
 }
 
-std::vector<int> Edges(HWND bar, const RemoteBuffer& buffer) {
+std::vector<int> Edges(HWND bar, const RemoteMemory& buffer) {
     const auto count = static_cast<int>(Ask(bar, SB_GETPARTS, MostParts, buffer.Pointer()));
     const std::vector<char> bytes = buffer.Read(sizeof(int) * static_cast<std::size_t>(count));
     std::vector<int> edges(static_cast<std::size_t>(count));
@@ -198,14 +123,14 @@ std::vector<int> Edges(HWND bar, const RemoteBuffer& buffer) {
 }
 
 // The text the process wrote into the buffer from `offset`.
-std::wstring RemoteText(const RemoteBuffer& buffer, std::size_t offset = 0) {
+std::wstring RemoteText(const RemoteMemory& buffer, std::size_t offset = 0) {
     const std::vector<char> bytes = buffer.Read(BufferBytes - offset, offset);
     std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()),
                       bytes.size() / sizeof(wchar_t));
     return text.substr(0, text.find(L'\0'));
 }
 
-std::wstring PanelText(HWND bar, const RemoteBuffer& buffer, int part) {
+std::wstring PanelText(HWND bar, const RemoteMemory& buffer, int part) {
     buffer.Clear();
     Ask(bar, SB_GETTEXTW, static_cast<WPARAM>(part), buffer.Pointer());
     return WithoutAligningTabs(RemoteText(buffer));
@@ -235,7 +160,7 @@ HWND OwnedTooltip(HWND owner) {
 
 // Prints the tip of each part that has one: the tools of the form's tooltip control that lie
 // on the bar, each by its identifier, the part's index.
-void PrintTips(HWND form, HWND bar, const RemoteBuffer& buffer) {
+void PrintTips(HWND form, HWND bar, const RemoteMemory& buffer) {
     const HWND tips = OwnedTooltip(form);
     if (tips == nullptr) {
         return;
@@ -261,7 +186,7 @@ void PrintTips(HWND form, HWND bar, const RemoteBuffer& buffer) {
 
 // The texts of all parts as one tick left them: read until two readings in a row agree, since
 // the program may tick between the messages of one reading.
-std::vector<std::wstring> PanelTexts(HWND bar, const RemoteBuffer& buffer, int parts) {
+std::vector<std::wstring> PanelTexts(HWND bar, const RemoteMemory& buffer, int parts) {
     const auto readAll = [&] {
         std::vector<std::wstring> texts;
         for (int part = 0; part < parts; ++part) {
@@ -295,7 +220,7 @@ double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc != 2 && argc != 3) {
         Fail("usage: panel_reader CAPTION [MILLISECONDS]");
     }
@@ -320,7 +245,7 @@ int main(int argc, char** argv) {
     Print(std::string("scroll ") + (ShowsScrollBar(form, WS_HSCROLL) ? '1' : '0') + ' ' +
           (ShowsScrollBar(form, WS_VSCROLL) ? '1' : '0'));
 
-    const RemoteBuffer buffer(bar);
+    const RemoteMemory buffer(bar, BufferBytes);
     const std::vector<int> edges = Edges(bar, buffer);
     std::string line = "edges";
     for (const int edge : edges) {
@@ -342,4 +267,6 @@ int main(int argc, char** argv) {
         Print("elapsed " + std::to_string(Milliseconds(start, end)));
     }
     return 0;
+} catch (const remote_window::Failure& failure) {
+    Fail(failure.what());
 }

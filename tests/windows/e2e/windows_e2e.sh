@@ -101,21 +101,6 @@ ExpectClientAsOnScreen() {
     Expect "the client area" "$(PanelValue client)" "$ClientWidth $ClientHeight"
 }
 
-# PopupWindow: the visible window of the program that is not the main one, its geometry in
-# PopupLeft and PopupTop.
-PopupWindow() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$ProgramPid" 2>/dev/null); do
-        [ "$window" != "$Wid" ] || continue
-        local info
-        info=$(xwininfo -id "$window")
-        PopupLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-        PopupTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-        return 0
-    done
-    return 1
-}
-
 # PickFromOpenMenu N: the menu is open; Down N times and Return pick the N-th item, which panel 0
 # then names.
 PickFromOpenMenu() {

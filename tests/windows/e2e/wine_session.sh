@@ -11,7 +11,7 @@
 #   ReadPanels && PanelText 3                        # what the status bar shows
 #
 # PanelReader must name tests/windows/panel_reader.exe of the cross build. Globals it sets:
-# WINEPREFIX, Panels, and those of tests/x11_session.sh.
+# WINEPREFIX, Panels, PopupLeft, PopupTop, and those of tests/x11_session.sh.
 
 # shellcheck source=../../x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../x11_session.sh"
@@ -23,6 +23,9 @@ readonly WineSessionTools=("${XSessionTools[@]}" wine=wine wineserver=wine
     import=imagemagick)
 PanelReader=
 Panels=
+# For the sourcing script, set by PopupWindow.
+# shellcheck disable=SC2034
+PopupLeft='' PopupTop=''
 
 # BeginWineSession TAG PREPARED: BeginSession, then a prefix of the run's own in the work folder,
 # copied from PREPARED, which is made first if need be. Wine's processes of that prefix end with
@@ -91,4 +94,21 @@ ChangeSpeed() {
     before=$(PanelText 3)
     "$@"
     WaitFor 10 "the speed panel to change from $before after $*" PanelShowsNot 3 "$before"
+}
+
+# PopupWindow: the visible window of the program that is not the main one, its geometry in
+# PopupLeft and PopupTop.
+PopupWindow() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$ProgramPid" 2>/dev/null); do
+        [ "$window" != "$Wid" ] || continue
+        local info
+        info=$(xwininfo -id "$window")
+        # shellcheck disable=SC2034 # read by the sourcing script
+        PopupLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+        # shellcheck disable=SC2034
+        PopupTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+        return 0
+    done
+    return 1
 }

@@ -13,15 +13,19 @@
 //   dpi DPI L T R B         WM_DPICHANGED with that density and suggested window rectangle
 //   parts                   "bar WIDTH HEIGHT" of the status bar's client area, then
 //                           "part N LEFT TOP RIGHT BOTTOM" for each part (SB_GETRECT)
+#include "tests/windows/remote_window.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,22 +37,6 @@ constexpr int MostParts = 256;
     std::exit(1);
 }
 
-// Straight to the handle, so that no runtime turns a line feed into two bytes.
-void Print(const std::string& line) {
-    const std::string bytes = line + '\n';
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
-              &written, nullptr);
-}
-
-std::wstring Wide(std::string_view text) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
 int Number(const char* text) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -58,54 +46,12 @@ int Number(const char* text) {
     return static_cast<int>(value);
 }
 
-// A block of the target process's memory, for the messages whose lParam points at a structure.
-class RemoteBlock {
-public:
-    RemoteBlock(HWND window, std::size_t bytes) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                              processId);
-        Address = Process == nullptr ? nullptr
-                                     : VirtualAllocEx(Process, nullptr, bytes,
-                                                      MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        if (Address == nullptr) {
-            Fail("no memory in the process " + std::to_string(processId));
-        }
-    }
-    ~RemoteBlock() {
-        VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
-        CloseHandle(Process);
-    }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-    LPARAM Pointer() const { return reinterpret_cast<LPARAM>(Address); }
-    void Write(const void* data, std::size_t bytes) const {
-        SIZE_T written = 0;
-        if (!WriteProcessMemory(Process, Address, data, bytes, &written) || written != bytes) {
-            Fail("cannot write the process's memory");
-        }
-    }
-    void Read(void* data, std::size_t bytes) const {
-        SIZE_T read = 0;
-        if (!ReadProcessMemory(Process, Address, data, bytes, &read) || read != bytes) {
-            Fail("cannot read the process's memory");
-        }
-    }
-
-private:
-    HANDLE Process = nullptr;
-    void* Address = nullptr;
-};
+using remote_window::Print;
+using remote_window::RemoteMemory;
+using remote_window::Wide;
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR answer = 0;
-    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeout,
-                            &answer) == 0) {
-        Fail("no answer to message " + std::to_string(message));
-    }
-    return static_cast<LRESULT>(answer);
+    return remote_window::Ask(window, message, wParam, lParam, AnswerTimeout);
 }
 
 HWND StatusBar(HWND form) {
@@ -133,12 +79,13 @@ void PrintParts(HWND form) {
     RECT client{};
     GetClientRect(bar, &client);
     Print("bar " + std::to_string(client.right) + ' ' + std::to_string(client.bottom));
-    const RemoteBlock block(bar, sizeof(int) * MostParts);
+    const RemoteMemory block(bar, sizeof(int) * MostParts);
     const auto parts = static_cast<int>(Ask(bar, SB_GETPARTS, 0, 0));
     for (int part = 0; part < parts; ++part) {
         RECT rect{};
         Ask(bar, SB_GETRECT, static_cast<WPARAM>(part), block.Pointer());
-        block.Read(&rect, sizeof(rect));
+        const std::vector<char> bytes = block.Read(sizeof(rect));
+        std::memcpy(&rect, bytes.data(), sizeof(rect));
         Print("part " + std::to_string(part) + ' ' + std::to_string(rect.left) + ' ' +
               std::to_string(rect.top) + ' ' + std::to_string(rect.right) + ' ' +
               std::to_string(rect.bottom));
@@ -155,14 +102,14 @@ void EndSession(HWND form, bool ends) {
 }
 
 void ChangeDpi(HWND form, int dpi, const RECT& suggested) {
-    const RemoteBlock block(form, sizeof(suggested));
+    const RemoteMemory block(form, sizeof(suggested));
     block.Write(&suggested, sizeof(suggested));
     Ask(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), block.Pointer());
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 3) {
         Fail("usage: form_messenger CAPTION close|end-session yes|no|resize W H|"
              "dpi DPI L T R B|parts");
@@ -188,4 +135,6 @@ int main(int argc, char** argv) {
         Fail("unknown command or arguments: " + std::string(command));
     }
     return 0;
+} catch (const remote_window::Failure& failure) {
+    Fail(failure.what());
 }

@@ -295,20 +295,6 @@ TrailColourShows() {
         -ge 20 ]
 }
 
-# PopupWindow: the visible window of the program that is not the main one, its place in
-# PopupLeft and PopupTop.
-PopupWindow() {
-    local window info
-    for window in $(xdotool search --onlyvisible --pid "$ProgramPid" 2>/dev/null); do
-        [ "$window" != "$Wid" ] || continue
-        info=$(xwininfo -id "$window")
-        PopupLeft=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-        PopupTop=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-        return 0
-    done
-    return 1
-}
-
 # PenExtent BAR: the width and height of what the latest shot shows of the drawing area above a
 # bar of BAR px but the white paper and the red dots: the pen.
 PenExtent() {
