@@ -1,6 +1,7 @@
 #include "accessibility/form_accessible.h"
 
 #include "platform/form_driver.h"
+#include "platform/qt_rect.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/canvas_driver.h"
 
 #include "components/dot_square.h"
+#include "platform/qt_rect.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -25,7 +26,7 @@ void TCanvas::SetPixel(int x, int y, TColor colour) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    Self.FillRect(QRect(rect.Left, rect.Top, rect.Width, rect.Height));
+    Self.FillRect(ToQRect(rect));
 }
 
 TCanvasDriver::TCanvasDriver(QWidget& surface, TColor background)
@@ -33,7 +34,7 @@ TCanvasDriver::TCanvasDriver(QWidget& surface, TColor background)
 
 void TCanvasDriver::SetPixel(int x, int y, TColor colour) {
     const TRect dot = DotSquare(x, y, Ratio);
-    const QRect block = QRect(dot.Left, dot.Top, dot.Width, dot.Height) & Backing.rect();
+    const QRect block = ToQRect(dot) & Backing.rect();
     if (block.isEmpty()) {
         return;
     }

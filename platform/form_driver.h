@@ -7,6 +7,7 @@
 #include "platform/canvas_driver.h"
 #include "platform/form_frame.h"
 #include "platform/pointer_tracker.h"
+#include "platform/qt_rect.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>
@@ -16,10 +17,6 @@
 #include <vector>
 
 class TStatusBarDriver;
-
-inline QRect ToQRect(const TRect& rect) {
-    return {rect.Left, rect.Top, rect.Width, rect.Height};
-}
 
 class TFormDriver : public QAbstractScrollArea {
     // A screen reader's view of a form is made for this class.

@@ -67,27 +67,6 @@ std::wstring WithoutAligningTabs(std::wstring text) {
     return text.substr(first, text.find_last_not_of(L'\t') - first + 1);
 }
 
-HWND FindDescendant(HWND parent, const wchar_t* className) {
-    struct Search {
-        const wchar_t* ClassName;
-        HWND Found;
-    } search{className, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM state) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(state);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, static_cast<int>(std::size(name)));
-            if (lstrcmpiW(name, wanted.ClassName) == 0) {
-                wanted.Found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.Found;
-}
-
 // Whether the window or any window in it has a scroll bar of that style shown.
 bool ShowsScrollBar(HWND window, LONG style) {
     struct Search {
@@ -106,6 +85,7 @@ bool ShowsScrollBar(HWND window, LONG style) {
     return search.Found;
 }
 
+using remote_window::FindDescendant;
 using remote_window::Print;
 using remote_window::RemoteMemory;
 using remote_window::Wide;

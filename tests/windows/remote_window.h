@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,6 +89,28 @@ private:
     HANDLE Process = nullptr;
     void* Address = nullptr;
 };
+
+// The first window below `parent` of the class, or none.
+inline HWND FindDescendant(HWND parent, const wchar_t* className) {
+    struct Search {
+        const wchar_t* ClassName;
+        HWND Found;
+    } search{className, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM state) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(state);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, static_cast<int>(std::size(name)));
+            if (lstrcmpiW(name, wanted.ClassName) == 0) {
+                wanted.Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
 
 // The window's answer, or a failure when it gives none within `timeoutMs`.
 inline LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs) {

@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,19 +54,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND StatusBar(HWND form) {
-    HWND found = nullptr;
-    EnumChildWindows(
-        form,
-        [](HWND window, LPARAM state) -> BOOL {
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, static_cast<int>(std::size(name)));
-            if (lstrcmpiW(name, STATUSCLASSNAMEW) != 0) {
-                return TRUE;
-            }
-            *reinterpret_cast<HWND*>(state) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    const HWND found = remote_window::FindDescendant(form, STATUSCLASSNAMEW);
     if (found == nullptr) {
         Fail("the window has no status bar");
     }
