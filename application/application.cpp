@@ -4,8 +4,11 @@
 #include "application/application_driver.h"
 #include "desktop/desktop_identity.h"
 #include "desktop/environment_defaults.h"
+#include "desktop/toolkit_end.h"
 #include "desktop/toolkit_start.h"
 #include "platform/form_driver.h"
+
+#include <utility>
 
 TApplication Application;
 
@@ -32,6 +35,6 @@ int TApplication::Run() {
     const int status = QApplication::exec();
     Self->MainWindowGuard.reset();
     MainForm.reset();
-    Self->Toolkit.reset();
+    EndToolkit(std::move(Self->Toolkit), status);
     return status;
 }

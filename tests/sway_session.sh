@@ -116,11 +116,12 @@ StartSwaySession() {
 
 # PrepareSwaySanitizers: in a sanitizer build, LeakSanitizer would report the protocol objects
 # Qt's Wayland client and Mesa's EGL never destroy, among them the activation token Qt's
-# xdg-shell plugin asks sway for when a menu closes, and the exit status would no longer be the
-# program's; they are found by their callers, which only the slow unwinder sees. Its table of
-# the suppressions used would break the program's silence.
+# xdg-shell plugin asks sway for when a menu closes, and fontconfig's configuration, which only
+# the toolkit's teardown frees and the program skips that on Wayland; the exit status would no
+# longer be the program's. They are found by their callers, which only the slow unwinder sees.
+# Its table of the suppressions used would break the program's silence.
 PrepareSwaySanitizers() {
-    printf 'leak:%s\n' libQt6WaylandClient.so libxdg-shell.so libEGL_mesa.so \
+    printf 'leak:%s\n' libQt6WaylandClient.so libxdg-shell.so libEGL_mesa.so libfontconfig.so \
         >"$WorkDir/leak-suppressions"
     LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WorkDir/leak-suppressions
     export LSAN_OPTIONS=$LSAN_OPTIONS:print_suppressions=0
@@ -136,9 +137,7 @@ SwayMessage() {
 # the program must end with status 0 and say nothing.
 CloseFromSway() {
     SwayMessage "[app_id=\"$1\"] kill" >/dev/null
-    # With the whole suite running beside it, the program, which now loads Qt's GL stack, once
-    # took more than 5 s to end.
-    WaitForExit 20 "$ProgramPid" || Fail "the program is still running 20 s after sway closed it"
+    WaitForExit 5 "$ProgramPid" || Fail "the program is still running 5 s after sway closed it"
     [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after sway" \
         "closed it; it said:" "$(tail -n 40 "$ProgramLog")"
     [ ! -s "$ProgramLog" ] || Fail "the program said:" "$(cat "$ProgramLog")"

@@ -37,12 +37,14 @@ PopupsClosed=0
 
 # New windows appear at once, so that the first screenshot that shows one shows it whole. In a
 # sanitizer build, LeakSanitizer would also report the protocol objects Qt's Wayland client and
-# Mesa's EGL never destroy, and the exit status would no longer be the program's; they are found
-# by their callers, which only the slow unwinder sees.
+# Mesa's EGL never destroy, and fontconfig's configuration, which only the toolkit's teardown
+# frees and the program skips that on Wayland; the exit status would no longer be the program's.
+# They are found by their callers, which only the slow unwinder sees.
 PrepareCompositorSession() {
     printf '[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n' \
         >"$WorkDir/weston.ini"
-    printf 'leak:libQt6WaylandClient.so\nleak:libEGL_mesa.so\n' >>"$WorkDir/leak-suppressions"
+    printf 'leak:%s\n' libQt6WaylandClient.so libEGL_mesa.so libfontconfig.so \
+        >>"$WorkDir/leak-suppressions"
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 }
 
