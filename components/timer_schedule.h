@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace timer_schedule {
@@ -27,5 +28,31 @@ constexpr std::int64_t NextDueNs(std::int64_t dueNs, std::int64_t nowNs, std::in
 constexpr int WaitMs(std::int64_t dueNs, std::int64_t nowNs) {
     return static_cast<int>((std::max<std::int64_t>(0, dueNs - nowNs) + 500'000) / 1'000'000);
 }
+
+// A repeating timer's schedule on the steady clock, from its start.
+class TickSchedule {
+public:
+    // The first tick is due a period from now.
+    void Start(int intervalMs) {
+        Period = PeriodNs(intervalMs);
+        Started = std::chrono::steady_clock::now();
+        NextDue = Period;
+    }
+    // The tick due fired now.
+    void Fired() { NextDue = NextDueNs(NextDue, NowNs(), Period); }
+    // The wait until the next tick is due.
+    int NextWaitMs() const { return WaitMs(NextDue, NowNs()); }
+
+private:
+    std::int64_t NowNs() const {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now() - Started)
+            .count();
+    }
+
+    std::int64_t Period = ResolutionNs;
+    std::int64_t NextDue = ResolutionNs;
+    std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
+};
 
 } // namespace timer_schedule

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <utility>
 
 namespace picture {
 
@@ -27,20 +26,14 @@ struct Crossing {
     int Winding;
 };
 
-// A pixel index within [low, high]; NaN goes to low, so that no conversion overflows.
-int Clamped(double value, int low, int high) {
-    if (!(value > low)) {
-        return low;
-    }
-    if (value > high) {
-        return high;
-    }
-    return static_cast<int>(value);
-}
-
-// Within [low, high], NaN at low: the crossings sort and clip without surprises.
+// Within [low, high], NaN at low: the crossings sort and clip without surprises, and no pixel
+// index made of it overflows.
 double Bounded(double value, double low, double high) {
     return value > low ? std::min(value, high) : low;
+}
+
+int PixelIndex(double value, int low, int high) {
+    return static_cast<int>(Bounded(value, low, high));
 }
 
 bool Finite(const Polygon& polygon) {
@@ -136,10 +129,10 @@ Mask Covered(const std::vector<Polygon>& polygons, int width, int height) {
     }
 
     Mask mask;
-    mask.Left = Clamped(std::floor(bounds.Left), 0, width);
-    mask.Top = Clamped(std::floor(bounds.Top), 0, height);
-    mask.Width = Clamped(std::ceil(bounds.Right), 0, width) - mask.Left;
-    mask.Height = Clamped(std::ceil(bounds.Bottom), 0, height) - mask.Top;
+    mask.Left = PixelIndex(std::floor(bounds.Left), 0, width);
+    mask.Top = PixelIndex(std::floor(bounds.Top), 0, height);
+    mask.Width = PixelIndex(std::ceil(bounds.Right), 0, width) - mask.Left;
+    mask.Height = PixelIndex(std::ceil(bounds.Bottom), 0, height) - mask.Top;
     if (mask.Width <= 0 || mask.Height <= 0) {
         return {};
     }

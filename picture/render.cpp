@@ -46,9 +46,13 @@ Transform Scaled(const Transform& transform, double scaleX, double scaleY) {
             transform.Yy * scaleY, transform.Dx * scaleX, transform.Dy * scaleY};
 }
 
+double Determinant(const Transform& t) {
+    return t.Xx * t.Yy - t.Yx * t.Xy;
+}
+
 // The inverse of an invertible transform.
 Transform Inverse(const Transform& t) {
-    const double determinant = t.Xx * t.Yy - t.Yx * t.Xy;
+    const double determinant = Determinant(t);
     const double xx = t.Yy / determinant;
     const double xy = -t.Xy / determinant;
     const double yx = -t.Yx / determinant;
@@ -190,7 +194,7 @@ Pixels Render(const Drawing& drawing, int width, int height, double scaleX, doub
     std::vector<Premultiplied> canvas(count);
     for (const Shape& shape : drawing.Shapes()) {
         const Transform toDevice = Scaled(shape.Placement, scaleX, scaleY);
-        const double determinant = toDevice.Xx * toDevice.Yy - toDevice.Yx * toDevice.Xy;
+        const double determinant = Determinant(toDevice);
         if (!std::isfinite(determinant) || determinant == 0) {
             continue;
         }

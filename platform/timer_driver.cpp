@@ -1,7 +1,6 @@
 #include "platform/timer_driver.h"
 
 #include "components/timer.h"
-#include "components/timer_schedule.h"
 
 TTimer::TTimer(TForm&) : Self(std::make_unique<TTimerDriver>(*this)) {}
 
@@ -49,18 +48,16 @@ void TTimerDriver::Restart() {
     if (!IsEnabled || IntervalMs <= 0) {
         return;
     }
-    PeriodNs = timer_schedule::PeriodNs(IntervalMs);
-    Clock.start();
-    NextTickNs = PeriodNs;
+    Schedule.Start(IntervalMs);
     ArmForNextTick();
 }
 
 void TTimerDriver::ArmForNextTick() {
-    Trigger.start(timer_schedule::WaitMs(NextTickNs, Clock.nsecsElapsed()));
+    Trigger.start(Schedule.NextWaitMs());
 }
 
 void TTimerDriver::Fire() {
-    NextTickNs = timer_schedule::NextDueNs(NextTickNs, Clock.nsecsElapsed(), PeriodNs);
+    Schedule.Fired();
     if (Timer.OnTimer) {
         Timer.OnTimer();
     }

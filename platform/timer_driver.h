@@ -1,7 +1,8 @@
 // A timer over Qt: a single-shot QTimer re-armed on the schedule of whole 1/64 s steps.
 #pragma once
 
-#include <QElapsedTimer>
+#include "components/timer_schedule.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -24,8 +25,6 @@ private:
     TTimer& Timer;
     bool IsEnabled = true;
     int IntervalMs = 1000;
-    qint64 PeriodNs = 0;
-    qint64 NextTickNs = 0;
-    QElapsedTimer Clock;
+    timer_schedule::TickSchedule Schedule;
     QTimer Trigger;
 };

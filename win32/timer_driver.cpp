@@ -1,7 +1,6 @@
 #include "win32/timer_driver.h"
 
 #include "components/timer.h"
-#include "components/timer_schedule.h"
 
 TTimer::TTimer(TForm&) : Self(std::make_unique<TTimerDriver>(*this)) {}
 TTimer::~TTimer() = default;
@@ -32,16 +31,14 @@ TTimerDriver::TTimerDriver(TTimer& timer) : Timer(timer) {
 void TTimerDriver::Restart() {
     KillTimer(Handle(), Id);
     if (Enabled && IntervalMs > 0) {
-        PeriodNs = timer_schedule::PeriodNs(IntervalMs);
-        Started = std::chrono::steady_clock::now();
-        NextTickNs = PeriodNs;
+        Schedule.Start(IntervalMs);
         Arm();
     }
 }
 
 // SetTimer on the same id replaces the wait; one of none would be raised to the system's least.
 void TTimerDriver::Arm() {
-    const int wait = timer_schedule::WaitMs(NextTickNs, NowNs());
+    const int wait = Schedule.NextWaitMs();
     SetTimer(Handle(), Id, static_cast<UINT>(wait > 0 ? wait : USER_TIMER_MINIMUM), nullptr);
 }
 
@@ -49,7 +46,7 @@ LRESULT TTimerDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message != WM_TIMER || !Enabled) {
         return TNativeWindow::HandleMessage(message, wParam, lParam);
     }
-    NextTickNs = timer_schedule::NextDueNs(NextTickNs, NowNs(), PeriodNs);
+    Schedule.Fired();
     if (Timer.OnTimer) {
         Timer.OnTimer();
     }
@@ -57,10 +54,4 @@ LRESULT TTimerDriver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         Arm();
     }
     return 0;
-}
-
-std::int64_t TTimerDriver::NowNs() const {
-    using std::chrono::nanoseconds;
-    return std::chrono::duration_cast<nanoseconds>(std::chrono::steady_clock::now() - Started)
-        .count();
 }

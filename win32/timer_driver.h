@@ -3,12 +3,10 @@
 // Wine to the millisecond, and on both the ticks come steadily at 64 a second.
 #pragma once
 
+#include "components/timer_schedule.h"
 #include "win32/native_window.h"
 
 #include <windows.h>
-
-#include <chrono>
-#include <cstdint>
 
 class TTimer;
 
@@ -27,11 +25,8 @@ protected:
 
 private:
     void Arm();
-    std::int64_t NowNs() const;
 
     static constexpr UINT_PTR Id = 1;
     TTimer& Timer;
-    std::int64_t PeriodNs = 0;
-    std::int64_t NextTickNs = 0;
-    std::chrono::steady_clock::time_point Started;
+    timer_schedule::TickSchedule Schedule;
 };
