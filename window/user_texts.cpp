@@ -4,7 +4,7 @@ namespace {
 
 // A small table rather than a platform's translation files: two languages, a dozen short texts.
 const UserTexts& Russian() {
-    const std::string latin("Клавиши действуют только в латинской раскладке.");
+    static const std::string latin("Клавиши действуют только в латинской раскладке.");
     static const UserTexts texts{
         "Перо",
         "Щелчок правой кнопкой по рисунку, клавиша Menu или Shift+F10: выбор кривой",
@@ -24,7 +24,7 @@ const UserTexts& Russian() {
 }
 
 const UserTexts& English() {
-    const std::string latin("The keys work only with a Latin keyboard layout.");
+    static const std::string latin("The keys work only with a Latin keyboard layout.");
     static const UserTexts texts{
         "Pen",
         "Right-click the drawing, or press the Menu key or Shift+F10, to choose a curve",

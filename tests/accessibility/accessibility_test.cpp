@@ -92,9 +92,7 @@ private slots:
     // Each panel is a child of the bar, in order, and reads as the bar shows it; its rectangle
     // is the panel's, so a screen reader's pointer review lands on the right one.
     void panelsAreStaticTextsWithTextsAndRectangles() {
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
-        Form->Timer1Timer();
+        ChooseAndTick(*Form, Form->fSinx1, 1);
         TStatusBarDriver& bar = Form->StatusBar1->Driver();
         QAccessibleInterface* barInterface = Accessible(&bar);
         QCOMPARE(barInterface->role(), QAccessible::StatusBar);
@@ -121,9 +119,7 @@ private slots:
     void panelNamesFollowTheTexts() {
         QAccessibleInterface* xPanel = Accessible(&Form->StatusBar1->Driver())->child(1);
         QCOMPARE(xPanel->text(QAccessible::Name), QString());
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
-        Form->Timer1Timer();
+        ChooseAndTick(*Form, Form->fSinx1, 1);
         const QString first = xPanel->text(QAccessible::Name);
         // The pen moves about half a pixel a tick at speed 1.
         for (int tick = 0; tick < 4; ++tick) {

@@ -43,6 +43,12 @@ Pixels Filled(const Path& path, const picture::Paint& paint, int width, int heig
     return Render(drawing, width, height, 1, 1);
 }
 
+Pixels Stroked(const Path& path, double lineWidth, Colour colour, int width, int height) {
+    Drawing drawing;
+    drawing.Stroke(path, lineWidth, colour);
+    return Render(drawing, width, height, 1, 1);
+}
+
 int CountAlpha(const Pixels& pixels, bool (*counted)(int alpha)) {
     int count = 0;
     for (int y = 0; y < pixels.Height; ++y) {
@@ -136,11 +142,9 @@ TEST(RenderCoverage, OverlappingPartsOfOneShapeCoverOnce) {
     EXPECT_EQ(PixelAt(pixels, 0, 4).Alpha, 0);
 
     // A stroke is made of overlapping quads and corners; it too is laid on once.
-    Drawing zigzag;
-    Path line;
-    line.MoveTo({1, 1}).LineTo({9, 5}).LineTo({1, 9}).LineTo({9, 9});
-    zigzag.Stroke(line, 3, Translucent);
-    const Pixels stroked = Render(zigzag, 10, 10, 1, 1);
+    Path zigzag;
+    zigzag.MoveTo({1, 1}).LineTo({9, 5}).LineTo({1, 9}).LineTo({9, 9});
+    const Pixels stroked = Stroked(zigzag, 3, Translucent, 10, 10);
     EXPECT_EQ(CountAlpha(stroked, [](int alpha) { return alpha > 128; }), 0);
     EXPECT_EQ(PixelAt(stroked, 8, 5).Alpha, 128) << "the sharp corner";
 
@@ -154,12 +158,10 @@ TEST(RenderCoverage, OverlappingPartsOfOneShapeCoverOnce) {
     for (const Corner& corner :
          {Corner{{4, 1}, {1, 8}, {8, 1}, 4}, Corner{{4, 7}, {1, 0}, {8, 7}, 3}}) {
         SCOPED_TRACE(corner.BevelY);
-        Drawing crossed;
         Path lines;
         lines.MoveTo({1, 4}).LineTo({4, 4}).LineTo(corner.Turn);
         lines.MoveTo(corner.AcrossFrom).LineTo(corner.AcrossTo);
-        crossed.Stroke(lines, 3, Translucent);
-        EXPECT_EQ(PixelAt(Render(crossed, 10, 10, 1, 1), 4, corner.BevelY).Alpha, 128);
+        EXPECT_EQ(PixelAt(Stroked(lines, 3, Translucent, 10, 10), 4, corner.BevelY).Alpha, 128);
     }
 }
 
@@ -172,20 +174,16 @@ TEST(RenderStroke, LineCoversItsWidthAndSquareCaps) {
     };
     for (const Line& line : {Line{{2, 3}, {6, 3}, 1, 2, 7, 4}, Line{{3, 6}, {3, 2}, 2, 1, 4, 7}}) {
         SCOPED_TRACE(testing::Message() << line.From.X << ", " << line.From.Y);
-        Drawing drawing;
         Path path;
         path.MoveTo(line.From).LineTo(line.To);
-        drawing.Stroke(path, 2, Red);
-        ExpectExactBox(Render(drawing, 8, 8, 1, 1), line.Left, line.Top, line.Right, line.Bottom,
+        ExpectExactBox(Stroked(path, 2, Red, 8, 8), line.Left, line.Top, line.Right, line.Bottom,
                        0xffff0000);
     }
 }
 
 // A closed outline is stroked centred on it, with bevelled corners and its inside left open.
 TEST(RenderStroke, OutlineIsCentredWithBevelledCorners) {
-    Drawing drawing;
-    drawing.Stroke(Rectangle(2, 2, 6, 6), 2, Red);
-    const Pixels pixels = Render(drawing, 8, 8, 1, 1);
+    const Pixels pixels = Stroked(Rectangle(2, 2, 6, 6), 2, Red, 8, 8);
     EXPECT_EQ(PixelAt(pixels, 1, 4).Alpha, 255);
     EXPECT_EQ(PixelAt(pixels, 2, 4).Alpha, 255);
     EXPECT_EQ(PixelAt(pixels, 3, 4).Alpha, 0) << "inside";

@@ -111,9 +111,7 @@ private slots:
     // within the panel, where the bar lies in the window at this scale: below a ratio of 1 its
     // paints landed unscaled, below the window, and the bar stayed black on the screen.
     void statusBarPaintsBackgroundAndTexts() {
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
-        Form->Timer1Timer();
+        ChooseAndTick(*Form, Form->fSinx1, 1);
         const TStatusBarDriver& bar = Form->StatusBar1->Driver();
         const QImage shown = Form->Driver().grab().toImage();
         const qreal ratio = Ratio();
@@ -134,7 +132,7 @@ private slots:
             backgroundPixels * 2 > barRect.width() * barRect.height(),
             qPrintable(
                 QString("%1 of %2").arg(backgroundPixels).arg(barRect.width() * barRect.height())));
-        for (int i = 0; i < const_cast<TStatusBarDriver&>(bar).PanelCount(); ++i) {
+        for (int i = 0; i < bar.PanelCount(); ++i) {
             // Inside the panel's frame, clear of its lines.
             const QRect inside =
                 device(bar.PanelRect(i).translated(bar.pos())).adjusted(3, 2, -3, -2);

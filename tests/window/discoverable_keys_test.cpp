@@ -23,10 +23,6 @@ namespace {
 constexpr TLanguage InRussian = TLanguage::Russian;
 constexpr TLanguage InEnglish = TLanguage::English;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString HelpText(TLanguage language) {
     QWidget owner;
     THelpWindowDriver help(owner);
@@ -76,10 +72,10 @@ private slots:
         const UserTexts& texts = TextsFor(UserLanguage());
         QTest::addColumn<int>("panel");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("caption") << 0 << Q(texts.CurvePanelHint);
-        QTest::newRow("x") << 1 << Q(texts.XPanelHint);
-        QTest::newRow("y") << 2 << Q(texts.YPanelHint);
-        QTest::newRow("speed") << 3 << Q(texts.SpeedPanelHint);
+        QTest::newRow("caption") << 0 << Utf8(texts.CurvePanelHint);
+        QTest::newRow("x") << 1 << Utf8(texts.XPanelHint);
+        QTest::newRow("y") << 2 << Utf8(texts.YPanelHint);
+        QTest::newRow("speed") << 3 << Utf8(texts.SpeedPanelHint);
     }
 
     void panelTooltips() {
@@ -112,10 +108,10 @@ private slots:
                  {&texts.PenPicture, &texts.CurvePanelHint, &texts.SpeedPanelHint,
                   &texts.XPanelHint, &texts.YPanelHint, &texts.HelpTitle, &texts.HelpMenu,
                   &texts.HelpMenuKeys, &texts.HelpKeys, &texts.LatinLayout, &texts.HelpClosing}) {
-                list << Q(*text);
+                list << Utf8(*text);
             }
             for (const std::string& key : texts.Keys) {
-                list << Q(key);
+                list << Utf8(key);
             }
             return list;
         };
@@ -132,8 +128,8 @@ private slots:
     // told, so are the keys that open the menu without a mouse.
     void menuKeysToldWhereTheRightClickIs_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("caption tooltip, English") << Q(TextsFor(InEnglish).CurvePanelHint);
-        QTest::newRow("caption tooltip, Russian") << Q(TextsFor(InRussian).CurvePanelHint);
+        QTest::newRow("caption tooltip, English") << Utf8(TextsFor(InEnglish).CurvePanelHint);
+        QTest::newRow("caption tooltip, Russian") << Utf8(TextsFor(InRussian).CurvePanelHint);
         QTest::newRow("help window, English") << HelpText(InEnglish);
         QTest::newRow("help window, Russian") << HelpText(InRussian);
         QTest::newRow("manual page's keys") << ManualPageKeys();
@@ -154,13 +150,13 @@ private slots:
         const QString inEnglish = QStringLiteral("only with a Latin keyboard layout");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
-        QTest::newRow("speed tooltip, Russian") << Q(russian.SpeedPanelHint) << inRussian;
-        QTest::newRow("x tooltip, Russian") << Q(russian.XPanelHint) << inRussian;
-        QTest::newRow("y tooltip, Russian") << Q(russian.YPanelHint) << inRussian;
+        QTest::newRow("speed tooltip, Russian") << Utf8(russian.SpeedPanelHint) << inRussian;
+        QTest::newRow("x tooltip, Russian") << Utf8(russian.XPanelHint) << inRussian;
+        QTest::newRow("y tooltip, Russian") << Utf8(russian.YPanelHint) << inRussian;
         QTest::newRow("help window, Russian") << HelpText(InRussian) << inRussian;
-        QTest::newRow("speed tooltip, English") << Q(english.SpeedPanelHint) << inEnglish;
-        QTest::newRow("x tooltip, English") << Q(english.XPanelHint) << inEnglish;
-        QTest::newRow("y tooltip, English") << Q(english.YPanelHint) << inEnglish;
+        QTest::newRow("speed tooltip, English") << Utf8(english.SpeedPanelHint) << inEnglish;
+        QTest::newRow("x tooltip, English") << Utf8(english.XPanelHint) << inEnglish;
+        QTest::newRow("y tooltip, English") << Utf8(english.YPanelHint) << inEnglish;
         QTest::newRow("help window, English") << HelpText(InEnglish) << inEnglish;
         QTest::newRow("manual page's keys") << ManualPageKeys() << inEnglish;
     }
@@ -210,7 +206,7 @@ private slots:
         QVERIFY(help->isWindow());
         QCOMPARE(help->windowHandle()->transientParent(), Form->Driver().windowHandle());
         QVERIFY(!help->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(help->windowTitle(), Q(TextsFor(UserLanguage()).HelpTitle));
+        QCOMPARE(help->windowTitle(), Utf8(TextsFor(UserLanguage()).HelpTitle));
         QVERIFY(help->findChildren<QAbstractButton*>().isEmpty());
 
         const auto* text = help->findChild<QLabel*>();

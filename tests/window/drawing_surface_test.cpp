@@ -89,9 +89,7 @@ private slots:
         QString stray = StrayPixel(paper);
         QVERIFY2(stray.isEmpty(), qPrintable("at start: " + stray));
 
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
-        Form->Timer1Timer();
+        ChooseAndTick(*Form, Form->fSinx1, 1);
         Form->Image1->SetLeft(Form->Width());
         Form->Timer1Timer();
         QCOMPARE(Form->State().ArgX, 1.0); // wiped and started over

@@ -9,9 +9,11 @@
 #include "platform/status_bar_driver.h"
 #include "window/form1.h"
 
+#include <QString>
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 // Built from its layout, its creation event fired, not shown; a screen reader sees it as it
 // sees the program's.
@@ -34,4 +36,19 @@ inline std::unique_ptr<TForm1> Form1AtSpeedThree() {
     std::unique_ptr<TForm1> form = CreatedForm1();
     QTest::keyClicks(&form->Driver(), "rr");
     return form;
+}
+
+// Chooses the curve with the timer stopped, so that the test alone decides when the pen moves,
+// and runs that many ticks by hand.
+inline void ChooseAndTick(TForm1& form, TMenuItem* curve, int ticks) {
+    curve->Click();
+    form.Timer1->SetEnabled(false);
+    for (int i = 0; i < ticks; ++i) {
+        form.Timer1Timer();
+    }
+}
+
+// The program's texts are UTF-8.
+inline QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text);
 }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr QRgb Red = 0xFFFF0000;
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text);
-}
-
 // The regions of the paints a widget receives.
 class PaintSpy : public QObject {
 public:
@@ -336,10 +332,7 @@ private slots:
     // Dots survive a full repaint and the pen passing over them: the window shows them from the
     // backing image, and the picture's white is transparent.
     void trailSurvivesRepaint() {
-        Form->Driver().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form->Driver()));
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
+        ShowAndChoose(Form->fSinx1);
         Ticks(200);
         const int left = Form->Image1->Left();
         const int top = Form->Image1->Top();
@@ -581,9 +574,7 @@ private slots:
         QFETCH(bool, statusBar);
         QWidget* const widget = statusBar ? static_cast<QWidget*>(&Form->StatusBar1->Driver())
                                           : Form->Driver().viewport();
-        Form->fSinx1->Click();
-        Form->Timer1->SetEnabled(false);
-        Ticks(10);
+        ChooseAndTick(*Form, Form->fSinx1, 10);
         QTest::failOnWarning(QRegularExpression("not active"));
         // Sent by hand, outside the toolkit's painting of the window, the paint gets a painter
         // that does not begin.

@@ -22,11 +22,7 @@ QScreen* ScreenOfRatio(qreal ratio) {
 
 // The same drawing on every form: a few ticks of the sine, with texts in the panels.
 void Draw(TForm1& form) {
-    form.fSinx1->Click();
-    form.Timer1->SetEnabled(false);
-    for (int i = 0; i < 40; ++i) {
-        form.Timer1Timer();
-    }
+    ChooseAndTick(form, form.fSinx1, 40);
 }
 
 int PixelsApart(const QImage& moved, const QImage& made) {
