@@ -42,7 +42,7 @@ public:
     // The components, owned by the form for its whole life. Pictures are painted in the order
     // added; the status bar is docked to the bottom of the client area.
     TImage* AddImage();
-    const std::vector<std::unique_ptr<TImage>>& Images() const { return FormImages; }
+    const TImages& Images() const { return FormImages; }
     TStatusBar* AddStatusBar();
     TStatusBar* StatusBar() const { return FormStatusBar.get(); }
     TTimer* AddTimer();
@@ -67,7 +67,7 @@ private:
     // First, so that it goes last: the components' drivers live inside the form's window.
     std::unique_ptr<TFormDriver> Self;
     TCanvas FormCanvas;
-    std::vector<std::unique_ptr<TImage>> FormImages;
+    TImages FormImages;
     std::unique_ptr<TStatusBar> FormStatusBar;
     std::vector<std::unique_ptr<TTimer>> FormTimers;
     std::vector<std::unique_ptr<TPopupMenu>> FormMenus;

@@ -58,6 +58,22 @@ const picture::Pixels& TImage::Shown(double ratio) {
     if (CachedRatio != ratio) {
         Cached = Picture.Rendered(Width, Height, ratio);
         CachedRatio = ratio;
+        ++Revision;
     }
     return Cached;
+}
+
+TExtent ImagesReach(const TImages& images, int scrolledX, int scrolledY) {
+    TExtent reach;
+    for (const auto& image : images) {
+        reach.Width = std::max(reach.Width, image->BoundsRect().Right() + scrolledX);
+        reach.Height = std::max(reach.Height, image->BoundsRect().Bottom() + scrolledY);
+    }
+    return reach;
+}
+
+void ShiftImages(const TImages& images, int dx, int dy) {
+    for (const auto& image : images) {
+        image->ShiftBy(dx, dy);
+    }
 }

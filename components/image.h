@@ -4,10 +4,13 @@
 
 #include "components/bitmap.h"
 #include "components/rect.h"
+#include "components/scroll_fit.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TImage {
 public:
@@ -35,6 +38,8 @@ public:
     // The picture as shown at `ratio` device pixels to a pixel; drawn again only for another
     // ratio or after a change, not on every move.
     const picture::Pixels& Shown(double ratio);
+    // Changes whenever Shown draws the picture anew, for a back end that keeps a copy of it.
+    int ShownRevision() const { return Revision; }
     // What a screen reader calls the picture; UTF-8.
     const std::string& Name() const { return SpokenName; }
     void SetName(std::string name) { SpokenName = std::move(name); }
@@ -51,4 +56,13 @@ private:
     std::string SpokenName;
     picture::Pixels Cached;
     double CachedRatio = 0;
+    int Revision = 0;
 };
+
+using TImages = std::vector<std::unique_ptr<TImage>>;
+
+// How far the pictures reach, right and down, on content scrolled by (scrolledX, scrolledY) and
+// taken back to the origin.
+TExtent ImagesReach(const TImages& images, int scrolledX, int scrolledY);
+// The content scrolled by (dx, dy): the pictures keep their place on it.
+void ShiftImages(const TImages& images, int dx, int dy);

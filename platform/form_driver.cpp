@@ -197,14 +197,8 @@ void TFormDriver::Realign() {
 // The content's extent, in coordinates scrolled back to the origin: the pictures' right and
 // bottom edges, and below them the status bar.
 void TFormDriver::UpdateScrollRange() {
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    int right = 0;
-    int bottom = 0;
-    for (const auto& image : Form.Images()) {
-        const QRect placed = ToQRect(image->BoundsRect()).translated(scrolled);
-        right = std::max(right, placed.right() + 1);
-        bottom = std::max(bottom, placed.bottom() + 1);
-    }
+    const auto [right, bottom] =
+        ImagesReach(Form.Images(), horizontalScrollBar()->value(), verticalScrollBar()->value());
     const TStatusBarDriver* bar = StatusBar();
     const int docked = bar != nullptr ? bar->height() : 0;
     const TBarsShown shown =
@@ -242,9 +236,7 @@ QRect TFormDriver::RepaintRect(const QRect& rect) const {
 // The dots move with the content; the pictures keep their place on it.
 void TFormDriver::scrollContentsBy(int dx, int dy) {
     FormCanvas.Scroll(dx, dy);
-    for (const auto& image : Form.Images()) {
-        image->ShiftBy(dx, dy);
-    }
+    ShiftImages(Form.Images(), dx, dy);
 }
 
 void TFormDriver::paintEvent(QPaintEvent* event) {

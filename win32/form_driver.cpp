@@ -177,12 +177,7 @@ void TFormDriver::FitScrollBars() {
         return;
     }
     Fitting = true;
-    int right = 0;
-    int bottom = 0;
-    for (const auto& image : Form.Images()) {
-        right = std::max(right, image->BoundsRect().Right() + Horizontal.Position);
-        bottom = std::max(bottom, image->BoundsRect().Bottom() + Vertical.Position);
-    }
+    const auto [right, bottom] = ImagesReach(Form.Images(), Horizontal.Position, Vertical.Position);
     const int docked = Form.StatusBar() != nullptr ? Form.StatusBar()->Driver().Height() : 0;
     const RECT client = ClientRect();
     const TExtent thickness{MetricForDpi(SM_CXVSCROLL, Dpi()), MetricForDpi(SM_CYHSCROLL, Dpi())};
@@ -258,9 +253,7 @@ void TFormDriver::ScrollTo(int bar, int position) {
 // The dots move with the content; the pictures keep their place on it.
 void TFormDriver::ScrollContentBy(int dx, int dy) {
     FormCanvas.Scroll(dx, dy);
-    for (const auto& image : Form.Images()) {
-        image->ShiftBy(dx, dy);
-    }
+    ShiftImages(Form.Images(), dx, dy);
 }
 
 RECT TFormDriver::DevicePlace(const TRect& bounds) const {
@@ -291,26 +284,31 @@ void TFormDriver::Paint(HDC target, const RECT& dirty) {
     const int height = dirty.bottom - dirty.top;
     BitBlt(Composed.Dc(), dirty.left, dirty.top, width, height, surface.Dc(), dirty.left, dirty.top,
            SRCCOPY);
-    for (const auto& image : Form.Images()) {
-        const picture::Pixels& pixels = image->Shown(Ratio());
-        RECT placed = DevicePlace(image->BoundsRect());
+    ShownImages.resize(Form.Images().size());
+    for (std::size_t i = 0; i < Form.Images().size(); ++i) {
+        TImage& image = *Form.Images()[i];
+        const picture::Pixels& pixels = image.Shown(Ratio());
+        RECT placed = DevicePlace(image.BoundsRect());
         placed.right = std::min<LONG>(placed.right, placed.left + pixels.Width);
         placed.bottom = std::min<LONG>(placed.bottom, placed.top + pixels.Height);
         RECT part;
         if (!IntersectRect(&part, &placed, &dirty)) {
             continue;
         }
-        if (PictureSource.Width() < pixels.Width || PictureSource.Height() < pixels.Height) {
-            PictureSource = TDib(std::max(PictureSource.Width(), pixels.Width),
-                                 std::max(PictureSource.Height(), pixels.Height));
+        TShownImage& shown = ShownImages[i];
+        if (shown.Revision != image.ShownRevision()) {
+            shown.Pixels = TDib(pixels.Width, pixels.Height);
+            if (!shown.Pixels.Empty()) {
+                std::copy(pixels.Argb.begin(), pixels.Argb.end(), shown.Pixels.Row(0));
+            }
+            shown.Revision = image.ShownRevision();
         }
-        for (int row = 0; row < pixels.Height; ++row) {
-            const auto* from = pixels.Argb.data() + static_cast<std::ptrdiff_t>(row) * pixels.Width;
-            std::copy(from, from + pixels.Width, PictureSource.Row(row));
+        if (shown.Pixels.Empty()) {
+            continue;
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         AlphaBlend(Composed.Dc(), part.left, part.top, part.right - part.left,
-                   part.bottom - part.top, PictureSource.Dc(), part.left - placed.left,
+                   part.bottom - part.top, shown.Pixels.Dc(), part.left - placed.left,
                    part.top - placed.top, part.right - part.left, part.bottom - part.top, blend);
     }
     BitBlt(target, dirty.left, dirty.top, width, height, Composed.Dc(), dirty.left, dirty.top,

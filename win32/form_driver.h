@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 class TForm;
 
 class TFormDriver : public TNativeWindow {
@@ -61,7 +63,12 @@ private:
     TCanvasDriver FormCanvas;
     // The frame put together before it goes to the screen, so that no half of it ever shows.
     TDib Composed;
-    TDib PictureSource;
+    // Each picture's pixels as GDI blends them, copied again only once it is drawn anew.
+    struct TShownImage {
+        TDib Pixels;
+        int Revision = -1;
+    };
+    std::vector<TShownImage> ShownImages;
     // In pixels at 96 dpi; the positions are how far the content is scrolled.
     TBarState Horizontal;
     TBarState Vertical;
