@@ -41,6 +41,7 @@ public:
     TStatusBar& operator=(const TStatusBar&) = delete;
 
     // In pixels at 96 dots per inch, scaled with the screen's density.
+    static constexpr int DefaultHeight = 19;
     void SetHeight(int height);
     TStatusPanel AddPanel();
     TStatusPanel Panel(int index) { return {*this, index}; }

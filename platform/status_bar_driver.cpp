@@ -1,5 +1,6 @@
 #include "platform/status_bar_driver.h"
 
+#include "components/status_bar.h"
 #include "platform/device_scale.h"
 
 #include <QEvent>
@@ -78,7 +79,7 @@ void TStatusPanelDriver::SetText(std::string_view text) {
 TStatusBarDriver::TStatusBarDriver(QWidget* form) : QWidget(form), Grip(new TSizeGrip(this)) {
     // Every paint fills what it repaints, so the form beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetHeight(19);
+    SetHeight(TStatusBar::DefaultHeight);
 }
 
 // A form that shows its bar learns of the new height from the toolkit's layout request.

@@ -71,6 +71,9 @@ public:
     void SetHeight(int height);
     TStatusPanelDriver& AddPanel();
     TStatusPanelDriver& Panel(int index) { return Panels[static_cast<std::size_t>(index)]; }
+    const TStatusPanelDriver& Panel(int index) const {
+        return Panels[static_cast<std::size_t>(index)];
+    }
     int PanelCount() const { return static_cast<int>(Panels.size()); }
     // Each panel ends where the widths up to it add up to; the last reaches the bar's end. A bar
     // narrower than that cuts the panels at its end: a panel left without room is empty.

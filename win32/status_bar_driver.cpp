@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 int TStatusPanel::Width() const {
@@ -33,7 +34,7 @@ void TStatusPanel::SetWidestText(std::string_view text) {
 }
 void TStatusPanel::SetHint(std::string_view hint) {
     Bar.Driver().Panel(Index).Hint = hint;
-    Bar.Driver().Relay();
+    Bar.Driver().PlaceTips();
 }
 
 TStatusBar::TStatusBar(TForm&) : Self(std::make_unique<TStatusBarDriver>()) {}
@@ -87,9 +88,10 @@ TStatusBarDriver::~TStatusBarDriver() {
 }
 
 void TStatusBarDriver::ShowText(int index) {
-    const std::wstring centred = L"\t" + Wide(Panel(index).Text);
+    Centred.assign(1, L'\t');
+    AppendWide(Centred, Panel(index).Text);
     SendMessageW(Bar, SB_SETTEXTW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(centred.c_str()));
+                 reinterpret_cast<LPARAM>(Centred.c_str()));
 }
 
 int TStatusBarDriver::Height() const {
@@ -142,17 +144,23 @@ void TStatusBarDriver::FitFont() {
     const HFONT desktop = CreateSystemFont(TSystemFont::Status, Dpi);
     GetObjectW(desktop, sizeof(description), &description);
     DeleteObject(desktop);
+    // Each widest text with its panel's width; a panel that names none leaves the font as it is.
+    std::vector<std::pair<std::wstring, int>> widest;
+    for (const TPanel& panel : Panels) {
+        if (!panel.Widest.empty()) {
+            widest.emplace_back(Wide(panel.Widest), panel.Width);
+        }
+    }
     const HDC dc = GetDC(Bar);
     const auto fits = [&](HFONT font) {
         const HGDIOBJ previous = SelectObject(dc, font);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         bool fitting = metrics.tmHeight <= Height() - Scaled(2, Dpi);
-        for (const TPanel& panel : Panels) {
-            const std::wstring widest = Wide(panel.Widest);
+        for (const auto& [text, width] : widest) {
             SIZE extent{};
-            GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &extent);
-            fitting = fitting && extent.cx <= Scaled(panel.Width - 8, Dpi);
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+            fitting = fitting && extent.cx <= Scaled(width - 8, Dpi);
         }
         SelectObject(dc, previous);
         return fitting;
@@ -171,6 +179,9 @@ void TStatusBarDriver::FitFont() {
 
 // Each hint over its part's rectangle; the control copies the texts.
 void TStatusBarDriver::PlaceTips() {
+    if (Bar == nullptr) {
+        return;
+    }
     for (std::size_t i = 0; i < Panels.size(); ++i) {
         std::wstring hint = Wide(Panels[i].Hint);
         TTTOOLINFOW tool{};

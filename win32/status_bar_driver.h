@@ -4,6 +4,8 @@
 // control's own accessibility.
 #pragma once
 
+#include "components/status_bar.h"
+
 #include <windows.h>
 
 #include <deque>
@@ -33,27 +35,30 @@ public:
     // told.
     void Attach(HWND form, UINT dpi);
     void SetDpi(UINT dpi);
-    // The panels' widths, widest texts or hints changed: parts, font and tips are laid anew.
+    // The panels' widths or widest texts changed: parts, font and tips are laid anew.
     void Relay();
+    // The panels' hints changed.
+    void PlaceTips();
     // Docks the bar to the bottom of a client area of `width` by `height` device pixels.
     void Dock(int width, int height);
 
     // The form's: it lays the bar out anew.
     std::function<void()> HeightChanged;
     // In pixels at 96 dpi.
-    int LogicalHeight = 19;
+    int LogicalHeight = TStatusBar::DefaultHeight;
     // A deque, so that panels keep their place in memory as more are added.
     std::deque<TPanel> Panels;
 
 private:
     void FitFont();
     void SetParts();
-    void PlaceTips();
 
     HWND Bar = nullptr;
     HWND Tips = nullptr;
     HFONT Font = nullptr;
     UINT Dpi = 96;
+    // What the control is handed for a text, kept to spare an allocation a text.
+    std::wstring Centred;
     // The bar's width in device pixels, as last docked.
     int Width = 0;
 };

@@ -3,13 +3,19 @@
 #include <windows.h>
 
 std::wstring Wide(std::string_view utf8) {
+    std::wstring wide;
+    AppendWide(wide, utf8);
+    return wide;
+}
+
+void AppendWide(std::wstring& wide, std::string_view utf8) {
     if (utf8.empty()) {
-        return {};
+        return;
     }
     const int size = static_cast<int>(utf8.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
+    const std::size_t start = wide.size();
+    wide.resize(start + static_cast<std::size_t>(
+                            MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data() + start,
+                        static_cast<int>(wide.size() - start));
 }

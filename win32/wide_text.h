@@ -6,3 +6,5 @@
 #include <string_view>
 
 std::wstring Wide(std::string_view utf8);
+// Appends `utf8` to `wide`, whose room is kept from one text to the next.
+void AppendWide(std::wstring& wide, std::string_view utf8);

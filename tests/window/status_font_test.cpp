@@ -25,7 +25,7 @@ int TextRoom(const TStatusBarDriver& bar, int index) {
 
 bool AllFit(const TStatusBarDriver& bar, const QFont& font) {
     for (const int index : {animation::XPanel, animation::YPanel, animation::SpeedPanel}) {
-        const qreal width = DrawnWidth(const_cast<TStatusBarDriver&>(bar).Panel(index), font);
+        const qreal width = DrawnWidth(bar.Panel(index), font);
         if (width < 0 || width > TextRoom(bar, index)) {
             return false;
         }
