@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# Private Wine prefixes for graphpen's Windows program: made once with wineboot and kept, and
-# copied for a run that must start from a prefix of its own. Sourced, not run; never touches the
-# user's ~/.wine.
+# Private Wine prefixes for graphpen's Windows program: made once with wineboot and kept, copied
+# for a run that must start from a prefix of its own, and the processes of one found and ended.
+# Sourced, not run; never touches the user's ~/.wine.
 
 # No Wine debug channels on the programs' output; no Mono or Gecko to install.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
@@ -59,4 +59,25 @@ CopyWinePrefix() {
     (cd "$made" && find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' \
         ! -iname '*.sys' ! -iname '*.nls' -print0 |
         xargs -0 cp -p --remove-destination --parents -t "$copy")
+}
+
+# PrefixPids: the processes of the prefix WINEPREFIX names, which all carry it in their
+# environment.
+PrefixPids() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if grep -qzx "WINEPREFIX=$WINEPREFIX" "$environ" 2>/dev/null; then
+            echo "$pid"
+        fi
+    done
+}
+
+# EndWinePrefix: the wineserver of the prefix WINEPREFIX names ends every Wine process of it,
+# a program's included, and the services Wine started for it.
+EndWinePrefix() {
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    timeout 10 wineserver -k >/dev/null 2>&1 || true
+    timeout 10 wineserver -w >/dev/null 2>&1 || true
 }

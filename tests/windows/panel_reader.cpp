@@ -23,7 +23,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -32,17 +31,13 @@
 #include <utility>
 #include <vector>
 
+const UINT remote_window::AnswerTimeout = 2000;
+
 namespace {
 
-constexpr UINT AnswerTimeout = 2000;
 constexpr std::size_t BufferBytes = 64 * 1024;
 constexpr int MostParts = 256;
 constexpr int MostReadings = 100;
-
-[[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "panel_reader: %s\n", message.c_str());
-    std::exit(1);
-}
 
 std::string Utf8(std::wstring_view text) {
     if (text.empty()) {
@@ -85,14 +80,10 @@ bool ShowsScrollBar(HWND window, LONG style) {
     return search.Found;
 }
 
-using remote_window::FindDescendant;
+using remote_window::Ask;
+using remote_window::Fail;
 using remote_window::Print;
 using remote_window::RemoteMemory;
-using remote_window::Wide;
-
-LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return remote_window::Ask(window, message, wParam, lParam, AnswerTimeout);
-}
 
 std::vector<int> Edges(HWND bar, const RemoteMemory& buffer) {
     const auto count = static_cast<int>(Ask(bar, SB_GETPARTS, MostParts, buffer.Pointer()));
@@ -204,15 +195,8 @@ int main(int argc, char** argv) try {
     if (argc != 2 && argc != 3) {
         Fail("usage: panel_reader CAPTION [MILLISECONDS]");
     }
-    const std::wstring caption = Wide(argv[1]);
-    const HWND form = FindWindowW(nullptr, caption.c_str());
-    if (form == nullptr) {
-        Fail("no window named " + std::string(argv[1]));
-    }
-    const HWND bar = FindDescendant(form, STATUSCLASSNAMEW);
-    if (bar == nullptr) {
-        Fail("the window has no status bar");
-    }
+    const HWND form = remote_window::FindForm(argv[1]);
+    const HWND bar = remote_window::StatusBarOf(form);
     RECT window{}, client{}, barRect{};
     GetWindowRect(form, &window);
     GetClientRect(form, &client);
@@ -248,5 +232,5 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const remote_window::Failure& failure) {
-    Fail(failure.what());
+    return remote_window::Reported("panel_reader", failure);
 }

@@ -1,10 +1,14 @@
 // What the test tools that reach into graphpen.exe from outside share, as an assistive tool
-// does: a block of the window's process's memory for the messages whose lParam points at a
-// structure, a message that must be answered in time, and UTF-8 in and out.
+// does: the form found by its caption and its status bar, a block of the window's process's
+// memory for the messages whose lParam points at a structure, a message that must be answered in
+// time, and UTF-8 in and out.
 #pragma once
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -17,6 +21,19 @@ namespace remote_window {
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+[[noreturn]] inline void Fail(const std::string& message) {
+    throw Failure(message);
+}
+
+// The failure on standard error, after the tool's name; the status its main returns.
+inline int Reported(const char* tool, const Failure& failure) {
+    std::fprintf(stderr, "%s: %s\n", tool, failure.what());
+    return 1;
+}
+
+// How long a window may take to answer a message; each tool defines it.
+extern const UINT AnswerTimeout;
 
 inline std::wstring Wide(std::string_view text) {
     const int size =
@@ -47,7 +64,7 @@ public:
                                      : VirtualAllocEx(Process, nullptr, bytes,
                                                       MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         if (Address == nullptr) {
-            throw Failure("no memory in the process " + std::to_string(processId));
+            Fail("no memory in the process " + std::to_string(processId));
         }
     }
     ~RemoteMemory() {
@@ -69,14 +86,14 @@ public:
         if (!ReadProcessMemory(Process, reinterpret_cast<void*>(Pointer(offset)), copy.data(),
                                bytes, &read) ||
             read != bytes) {
-            throw Failure("cannot read the process's memory");
+            Fail("cannot read the process's memory");
         }
         return copy;
     }
     void Write(const void* data, std::size_t bytes) const {
         SIZE_T written = 0;
         if (!WriteProcessMemory(Process, Address, data, bytes, &written) || written != bytes) {
-            throw Failure("cannot write the process's memory");
+            Fail("cannot write the process's memory");
         }
     }
     void Clear() const {
@@ -112,12 +129,29 @@ inline HWND FindDescendant(HWND parent, const wchar_t* className) {
     return search.Found;
 }
 
-// The window's answer, or a failure when it gives none within `timeoutMs`.
-inline LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs) {
+// The top-level window of that caption, given in UTF-8.
+inline HWND FindForm(const char* caption) {
+    const HWND form = FindWindowW(nullptr, Wide(caption).c_str());
+    if (form == nullptr) {
+        Fail(std::string("no window named ") + caption);
+    }
+    return form;
+}
+
+inline HWND StatusBarOf(HWND form) {
+    const HWND bar = FindDescendant(form, STATUSCLASSNAMEW);
+    if (bar == nullptr) {
+        Fail("the window has no status bar");
+    }
+    return bar;
+}
+
+// The window's answer, or a failure when it gives none within AnswerTimeout.
+inline LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR answer = 0;
-    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs,
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeout,
                             &answer) == 0) {
-        throw Failure("no answer to message " + std::to_string(message));
+        Fail("no answer to message " + std::to_string(message));
     }
     return static_cast<LRESULT>(answer);
 }

@@ -38,7 +38,7 @@ readonly Publisher="The graphpen developers"
 readonly UninstallKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\graphpen'
 SourceDir=$(dirname "$0")/../..
 readonly SourceDir
-readonly StartTimeout=60 BarHeight=19
+readonly BarHeight=19
 
 # A shortcut must not reach the desktop's own menu outside the prefix.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
@@ -214,8 +214,7 @@ DrawsSine() {
         $((ClientHeight - BarHeight))
     Log "the program draws the sine: $(RedPixels "$ClientLeft" "$ClientTop" "$ClientWidth" \
         $((ClientHeight - BarHeight))) red pixels"
-    CloseLikeUser 10
-    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4"
+    CloseGraphpen
 }
 
 NothingInstalled() {
@@ -322,8 +321,7 @@ CaseArchive() {
     StartWineProgram "$WorkDir/unpacked/$folder/graphpen.exe"
     WaitForWindow "$StartTimeout" Form1
     Log "the unpacked program shows its window Form1"
-    CloseLikeUser 10
-    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4"
+    CloseGraphpen
 }
 
 case $Case in

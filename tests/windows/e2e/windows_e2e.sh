@@ -51,54 +51,9 @@ readonly BarHeight=19 PanelEdges="300 370 440 510 -1"
 readonly CreditLine="Программа команды graphpen"
 readonly Curves=("f=Sin(x)" "f=tg(x)" "f=Sin(x)+|sin(x)|" "f=cos(x)*cos(x)-cos(x)")
 
-# Wine takes a few seconds to start in a fresh prefix, more on a loaded machine.
-readonly StartTimeout=60
-
-StartGraphpen() {
-    StartWineProgram "$Graphpen"
-    WaitForWindow "$StartTimeout" Form1
-    WaitUntilFramed 10
-    WaitFor 10 "the status bar to answer panel_reader" ReadPanels
-}
-
 TypeIntoProgram() {
     Activate
     xdotool type --delay 40 "$1"
-}
-
-CloseGraphpen() {
-    CloseLikeUser 10
-    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4"
-    Log "closed with Alt+F4, exit status 0"
-}
-
-# Expect WHAT ACTUAL EXPECTED
-Expect() {
-    [ "$2" = "$3" ] || Fail "$1 is \"$2\", \"$3\" expected; panel_reader said:"$'\n'"$Panels"
-}
-
-# Near ACTUAL EXPECTED TOLERANCE: whole numbers within TOLERANCE of each other.
-Near() {
-    local difference=$(($1 - $2))
-    [ "${difference#-}" -le "$3" ]
-}
-
-# ExpectNear WHAT "A B ..." "E F ..." TOLERANCE: each number within TOLERANCE of its expected.
-ExpectNear() {
-    local actual expected i
-    read -ra actual <<<"$2"
-    read -ra expected <<<"$3"
-    [ ${#actual[@]} -eq ${#expected[@]} ] || Fail "$1 is \"$2\", \"$3\" expected"
-    for i in "${!expected[@]}"; do
-        Near "${actual[i]}" "${expected[i]}" "$4" ||
-            Fail "$1 is \"$2\", \"$3\" expected to within $4"
-    done
-}
-
-# The client area panel_reader reports is the X window's, which openbox frames.
-ExpectClientAsOnScreen() {
-    MeasureWindow || Fail "the window lost its frame"
-    Expect "the client area" "$(PanelValue client)" "$ClientWidth $ClientHeight"
 }
 
 # PickFromOpenMenu N: the menu is open; Down N times and Return pick the N-th item, which panel 0
@@ -121,11 +76,6 @@ ExpectMenuAt() {
         Fail "after $3 the menu opened at $PopupLeft,$PopupTop, not at $1,$2"
     fi
     Log "$3: menu at $PopupLeft,$PopupTop"
-}
-
-# HelpWindowNamed TITLE: the program shows a window of that name.
-HelpWindowNamed() {
-    xdotool search --onlyvisible --pid "$ProgramPid" --name "^$1\$" >/dev/null
 }
 
 # ExpectHelp TITLE: F1 shows the help window named TITLE, and Escape closes it again; while it
@@ -287,10 +237,6 @@ XPanel() {
 ShotRedPixels() {
     convert "$ShotFile" -crop "${3}x${4}+$1+$2" +repage -fill black +opaque red -fill white \
         -opaque red -colorspace Gray -format '%[fx:round(mean*w*h)]' info:
-}
-
-XPanelAtLeast() {
-    ReadPanels && [ "$(PanelText 1 | sed 's/^X=//')" -ge "$1" ]
 }
 
 XPanelBelow() {
@@ -568,15 +514,10 @@ Main() {
     *) echo "unknown case $Case; see the usage at the top of $0" >&2 && exit 2 ;;
     esac
     BeginWineSession "e2e.windows $Case" "$PreparedPrefix"
-    local file
-    for file in "$Graphpen" "$PanelReader"; do
-        [ -f "$file" ] || Fail "no $file; build it with: cmake --build --preset windows"
-    done
+    RequireBuilt "$Graphpen" "$PanelReader"
     RequireTools "${WineSessionTools[@]}" convert=imagemagick xmessage=x11-utils \
         setxkbmap=x11-xkb-utils localedef=libc-bin
-    # English unless a case asks for another language.
-    export LANG=C.UTF-8
-    unset LC_ALL LC_MESSAGES LANGUAGE
+    InEnglish
     "$function"
     Log PASS
 }

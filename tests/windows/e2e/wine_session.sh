@@ -10,8 +10,9 @@
 #   WaitForWindow 30 Form1
 #   ReadPanels && PanelText 3                        # what the status bar shows
 #
-# PanelReader must name tests/windows/panel_reader.exe of the cross build. Globals it sets:
-# WINEPREFIX, Panels, PopupLeft, PopupTop, and those of tests/x11_session.sh.
+# PanelReader must name tests/windows/panel_reader.exe of the cross build, and Graphpen the
+# program for StartGraphpen. Globals it sets: WINEPREFIX, Panels, PopupLeft, PopupTop, and those
+# of tests/x11_session.sh.
 
 # shellcheck source=../../x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../x11_session.sh"
@@ -21,6 +22,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine_prefix.sh"
 # shellcheck disable=SC2034 # for the sourcing script's RequireTools
 readonly WineSessionTools=("${XSessionTools[@]}" wine=wine wineserver=wine
     import=imagemagick)
+# Wine takes a few seconds to start in a fresh prefix, more on a loaded machine.
+readonly StartTimeout=60
 PanelReader=
 Panels=
 # For the sourcing script, set by PopupWindow.
@@ -32,18 +35,24 @@ PopupLeft='' PopupTop=''
 # the session.
 BeginWineSession() {
     BeginSession "$1" "${GRAPHPEN_E2E_KEEP:-0}"
-    trap 'EndWine; EndSession' EXIT
+    trap 'EndWinePrefix; EndSession' EXIT
     MakeWinePrefix "$2" || Fail "no Wine prefix to copy"
     CopyWinePrefix "$2" "$WorkDir/wine"
     export WINEPREFIX=$WorkDir/wine
 }
 
-# EndWine: the prefix's wineserver ends every Wine process of the run, the program's included,
-# and the services Wine started for it.
-EndWine() {
-    [ -n "${WINEPREFIX:-}" ] || return 0
-    timeout 10 wineserver -k >/dev/null 2>&1 || true
-    timeout 10 wineserver -w >/dev/null 2>&1 || true
+# RequireBuilt FILE...: the programs of the cross build that the case runs are there.
+RequireBuilt() {
+    local file
+    for file in "$@"; do
+        [ -f "$file" ] || Fail "no $file; build it with: cmake --build --preset windows"
+    done
+}
+
+# InEnglish: the program speaks English, unless a case asks for another language.
+InEnglish() {
+    export LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES LANGUAGE
 }
 
 # SetRegistryValue KEY NAME TYPE DATA: a value in the run's registry, before the program starts.
@@ -56,6 +65,23 @@ SetRegistryValue() {
 # ProgramPid is Wine's process for it, which owns its X windows.
 StartWineProgram() {
     StartProgram "$WorkDir/graphpen.log" wine "$@"
+}
+
+# StartGraphpen: Graphpen under Wine, its window Form1 framed and its status bar answering
+# panel_reader.
+StartGraphpen() {
+    # shellcheck disable=SC2154 # set by the sourcing script
+    StartWineProgram "$Graphpen"
+    WaitForWindow "$StartTimeout" Form1
+    WaitUntilFramed 10
+    WaitFor 10 "the status bar to answer panel_reader" ReadPanels
+}
+
+# CloseGraphpen: Alt+F4 ends the program with status 0.
+CloseGraphpen() {
+    CloseLikeUser 10
+    [ "$ExitStatus" -eq 0 ] || Fail "the program exited with status $ExitStatus after Alt+F4"
+    Log "closed with Alt+F4, exit status 0"
 }
 
 # ReadPanels: Panels is what panel_reader says of the window Form1; false when it cannot read it.
@@ -87,6 +113,40 @@ PanelShowsNot() {
     ReadPanels && [ "$(PanelText "$1")" != "$2" ]
 }
 
+# XPanelAtLeast X: the X panel, read now, shows at least X.
+XPanelAtLeast() {
+    ReadPanels && [ "$(PanelText 1 | sed 's/^X=//')" -ge "$1" ]
+}
+
+# Expect WHAT ACTUAL EXPECTED
+Expect() {
+    [ "$2" = "$3" ] || Fail "$1 is \"$2\", \"$3\" expected; panel_reader said:"$'\n'"$Panels"
+}
+
+# Near ACTUAL EXPECTED TOLERANCE: whole numbers within TOLERANCE of each other.
+Near() {
+    local difference=$(($1 - $2))
+    [ "${difference#-}" -le "$3" ]
+}
+
+# ExpectNear WHAT "A B ..." "E F ..." TOLERANCE: each number within TOLERANCE of its expected.
+ExpectNear() {
+    local actual expected i
+    read -ra actual <<<"$2"
+    read -ra expected <<<"$3"
+    [ ${#actual[@]} -eq ${#expected[@]} ] || Fail "$1 is \"$2\", \"$3\" expected"
+    for i in "${!expected[@]}"; do
+        Near "${actual[i]}" "${expected[i]}" "$4" ||
+            Fail "$1 is \"$2\", \"$3\" expected to within $4"
+    done
+}
+
+# The client area panel_reader reports is the X window's, which openbox frames.
+ExpectClientAsOnScreen() {
+    MeasureWindow || Fail "the window lost its frame"
+    Expect "the client area" "$(PanelValue client)" "$ClientWidth $ClientHeight"
+}
+
 # ChangeSpeed COMMAND...: as in tests/x11_session.sh, but the speed panel is read as text.
 ChangeSpeed() {
     ReadPanels || Fail "cannot read the status bar: $Panels"
@@ -94,6 +154,11 @@ ChangeSpeed() {
     before=$(PanelText 3)
     "$@"
     WaitFor 10 "the speed panel to change from $before after $*" PanelShowsNot 3 "$before"
+}
+
+# HelpWindowNamed TITLE: the program shows a window of that name.
+HelpWindowNamed() {
+    xdotool search --onlyvisible --pid "$ProgramPid" --name "^$1\$" >/dev/null
 }
 
 # PopupWindow: the visible window of the program that is not the main one, its geometry in

@@ -19,22 +19,20 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+const UINT remote_window::AnswerTimeout = 5000;
+
 namespace {
 
-constexpr UINT AnswerTimeout = 5000;
-constexpr int MostParts = 256;
-
-[[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "form_messenger: %s\n", message.c_str());
-    std::exit(1);
-}
+using remote_window::Ask;
+using remote_window::Fail;
+using remote_window::Print;
+using remote_window::RemoteMemory;
 
 int Number(const char* text) {
     char* end = nullptr;
@@ -45,28 +43,12 @@ int Number(const char* text) {
     return static_cast<int>(value);
 }
 
-using remote_window::Print;
-using remote_window::RemoteMemory;
-using remote_window::Wide;
-
-LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return remote_window::Ask(window, message, wParam, lParam, AnswerTimeout);
-}
-
-HWND StatusBar(HWND form) {
-    const HWND found = remote_window::FindDescendant(form, STATUSCLASSNAMEW);
-    if (found == nullptr) {
-        Fail("the window has no status bar");
-    }
-    return found;
-}
-
 void PrintParts(HWND form) {
-    const HWND bar = StatusBar(form);
+    const HWND bar = remote_window::StatusBarOf(form);
     RECT client{};
     GetClientRect(bar, &client);
     Print("bar " + std::to_string(client.right) + ' ' + std::to_string(client.bottom));
-    const RemoteMemory block(bar, sizeof(int) * MostParts);
+    const RemoteMemory block(bar, sizeof(RECT));
     const auto parts = static_cast<int>(Ask(bar, SB_GETPARTS, 0, 0));
     for (int part = 0; part < parts; ++part) {
         RECT rect{};
@@ -85,7 +67,7 @@ void EndSession(HWND form, bool ends) {
     Print("query " + std::to_string(Ask(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF)));
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(form, WM_ENDSESSION, ends, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
-                        AnswerTimeout, &ignored);
+                        remote_window::AnswerTimeout, &ignored);
 }
 
 void ChangeDpi(HWND form, int dpi, const RECT& suggested) {
@@ -101,10 +83,7 @@ int main(int argc, char** argv) try {
         Fail("usage: form_messenger CAPTION close|end-session yes|no|resize W H|"
              "dpi DPI L T R B|parts");
     }
-    const HWND form = FindWindowW(nullptr, Wide(argv[1]).c_str());
-    if (form == nullptr) {
-        Fail(std::string("no window named ") + argv[1]);
-    }
+    const HWND form = remote_window::FindForm(argv[1]);
     const std::string_view command = argv[2];
     if (command == "close" && argc == 3) {
         PostMessageW(form, WM_CLOSE, 0, 0);
@@ -123,5 +102,5 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const remote_window::Failure& failure) {
-    Fail(failure.what());
+    return remote_window::Reported("form_messenger", failure);
 }

@@ -36,15 +36,8 @@ declare -A OptionVariables=([--program]=Graphpen [--reader]=PanelReader
     [--messenger]=Messenger [--prefix]=PreparedPrefix [--density-check]=DensityCheck)
 ParseOptions "$@"
 
-readonly StartTimeout=60 BarHeight=19
+readonly BarHeight=19
 Parts=
-
-StartGraphpen() {
-    StartWineProgram "$Graphpen"
-    WaitForWindow "$StartTimeout" Form1
-    WaitUntilFramed 10
-    WaitFor 10 "the status bar to answer panel_reader" ReadPanels
-}
 
 # Send COMMAND [ARGUMENT...]: form_messenger's command to the window Form1; its output in Sent.
 Send() {
@@ -54,8 +47,8 @@ Send() {
 # ProgramGone: no process of the run's prefix runs graphpen.exe any more.
 ProgramGone() {
     local pid
-    for pid in $(pgrep -f 'graphpen\.exe' || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+    for pid in $(PrefixPids); do
+        if grep -qz 'graphpen\.exe' "/proc/$pid/cmdline" 2>/dev/null; then
             return 1
         fi
     done
@@ -70,10 +63,6 @@ ExpectEnded() {
     Log "$1: ended with status 0, nothing of it left running"
 }
 
-HelpShown() {
-    xdotool search --onlyvisible --pid "$ProgramPid" --name '^graphpen help$' >/dev/null
-}
-
 # OpenWith STATE: the program in STATE: at-rest, drawing, help (F1's window open) or menu (the
 # popup menu open).
 OpenWith() {
@@ -83,18 +72,13 @@ OpenWith() {
     help)
         Activate
         xdotool key F1
-        WaitFor 10 "the help window" HelpShown
+        WaitFor 10 "the help window" HelpWindowNamed "graphpen help"
         ;;
     menu)
         xdotool mousemove $((ClientLeft + 200)) $((ClientTop + 150)) click 3
         WaitFor 10 "the popup menu" PopupIsOpen
         ;;
     esac
-}
-
-# XPanelAtLeast X: the X panel, read now, shows at least X.
-XPanelAtLeast() {
-    ReadPanels && [ "$(PanelText 1 | sed 's/^X=//')" -ge "$1" ]
 }
 
 CaseEndSession() {
@@ -353,27 +337,6 @@ CaseDensityChange() {
     Log "back at 96 dpi: window $(PanelValue window), bar $(PanelValue bar)"
 }
 
-# ExpectNear WHAT "A B ..." "E F ..." TOLERANCE: each number within TOLERANCE of its expected.
-ExpectNear() {
-    local actual expected i difference
-    read -ra actual <<<"$2"
-    read -ra expected <<<"$3"
-    [ ${#actual[@]} -eq ${#expected[@]} ] || Fail "$1 is \"$2\", \"$3\" expected"
-    for i in "${!expected[@]}"; do
-        difference=$((actual[i] - expected[i]))
-        [ "${difference#-}" -le "$4" ] || Fail "$1 is \"$2\", \"$3\" expected to within $4"
-    done
-}
-
-Expect() {
-    [ "$2" = "$3" ] || Fail "$1 is \"$2\", \"$3\" expected; panel_reader said:"$'\n'"$Panels"
-}
-
-ExpectClientAsOnScreen() {
-    MeasureWindow || Fail "the window lost its frame"
-    Expect "the client area" "$(PanelValue client)" "$ClientWidth $ClientHeight"
-}
-
 Main() {
     local function
     case $Case in
@@ -386,13 +349,9 @@ Main() {
     *) echo "unknown case $Case; see the usage at the top of $0" >&2 && exit 2 ;;
     esac
     BeginWineSession "e2e.windows.faults $Case" "$PreparedPrefix"
-    local file
-    for file in "$Graphpen" "$PanelReader" "$Messenger"; do
-        [ -f "$file" ] || Fail "no $file; build it with: cmake --build --preset windows"
-    done
-    RequireTools "${WineSessionTools[@]}" convert=imagemagick wineboot=wine pgrep=procps
-    export LANG=C.UTF-8
-    unset LC_ALL LC_MESSAGES LANGUAGE
+    RequireBuilt "$Graphpen" "$PanelReader" "$Messenger"
+    RequireTools "${WineSessionTools[@]}" convert=imagemagick wineboot=wine
+    InEnglish
     "$function"
     Log PASS
 }
